@@ -1,0 +1,35 @@
+// TForm2: the About window, shown modally from the main window's menu. It
+// closes only through its button or a close request from the desktop, and
+// is hidden rather than destroyed, keeping its place, size and focus.
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui { class TForm2; }
+
+class TForm2 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
+
+    void setVisible(bool visible) override;
+
+public slots:
+    // Bound by the design's connections.
+    void Button1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void moveToActiveMonitor();
+
+    std::unique_ptr<Ui::TForm2> ui;
+};
+
+extern TForm2 *Form2;

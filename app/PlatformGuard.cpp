@@ -1,0 +1,43 @@
+#include "PlatformGuard.h"
+
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void startupHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        const char *display = std::getenv("DISPLAY");
+        const char *wayland = std::getenv("WAYLAND_DISPLAY");
+        std::fprintf(stderr,
+                     "lifespan: cannot open a window: no usable display (DISPLAY=%s, "
+                     "WAYLAND_DISPLAY=%s)\n",
+                     display && *display ? display : "unset", wayland && *wayland ? wayland : "unset");
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    // The platform plug-in explains its failure over several lines; the
+    // fatal message above sums it up.
+    if (context.category && std::strncmp(context.category, "qt.qpa.", 7) == 0)
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+void guardPlatformStart()
+{
+    previousHandler = qInstallMessageHandler(startupHandler);
+}
+
+void platformStarted()
+{
+    qInstallMessageHandler(previousHandler);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// Until the window system is up, a failure to reach a display ends the
+// program with one clear line on stderr and status 1, instead of the
+// toolkit's several lines and an abort.
+void guardPlatformStart();
+
+// The window system is up: messages go their usual way again.
+void platformStarted();

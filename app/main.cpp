@@ -1,0 +1,64 @@
+// lifespan: a life-expectancy self-test. Creates the main window and the
+// hidden About window, shows the main window and runs until it is closed.
+
+#include "ApplicationTitle.h"
+#include "PlatformGuard.h"
+#include "Termination.h"
+
+#include "Oprogram.h"
+#include "UGlavn.h"
+
+#include <QApplication>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+// Honours the show command the program was started with where the platform
+// passes one: maximised, or minimised without activation.
+void showMainWindow(QWidget &window)
+{
+#ifdef Q_OS_WIN
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    GetStartupInfoW(&startup);
+    if (startup.dwFlags & STARTF_USESHOWWINDOW) {
+        if (startup.wShowWindow == SW_SHOWMAXIMIZED) {
+            window.showMaximized();
+            return;
+        }
+        if (startup.wShowWindow == SW_SHOWMINNOACTIVE) {
+            window.setAttribute(Qt::WA_ShowWithoutActivating);
+            window.showMinimized();
+            return;
+        }
+    }
+#endif
+    window.show();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    guardPlatformStart();
+    QApplication app(argc, argv);
+    platformStarted();
+    // Arguments other than the toolkit's own are ignored.
+    QApplication::setApplicationName(applicationTitle(QApplication::applicationFilePath()));
+    quitOnTerminationSignals(&app);
+
+    TForm1 mainWindow;
+    Form1 = &mainWindow;
+    TForm2 about;
+    Form2 = &about;
+
+    showMainWindow(mainWindow);
+    const int status = app.exec();
+
+    Form2 = nullptr;
+    Form1 = nullptr;
+    return status;
+}

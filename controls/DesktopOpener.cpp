@@ -1,0 +1,37 @@
+#include "DesktopOpener.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace desktop {
+
+namespace {
+
+// The address travels as one argument to the desktop's handler (xdg-open,
+// the Windows shell or Launch Services), never through a command shell.
+bool openWithDesktop(const QString &address)
+{
+    return QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+Opener &currentOpener()
+{
+    static Opener opener = openWithDesktop;
+    return opener;
+}
+
+} // namespace
+
+Opener setOpener(Opener opener)
+{
+    Opener previous = std::move(currentOpener());
+    currentOpener() = opener ? std::move(opener) : Opener(openWithDesktop);
+    return previous;
+}
+
+bool openAddress(const QString &address)
+{
+    return currentOpener()(address);
+}
+
+} // namespace desktop

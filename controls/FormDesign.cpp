@@ -1,0 +1,180 @@
+#include "FormDesign.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
+
+namespace formdesign {
+
+namespace {
+
+int mulDiv(double value, int numerator, int denominator)
+{
+    return static_cast<int>(std::lround(value * numerator / denominator));
+}
+
+// Watches the window's platform window until it is first exposed, then
+// sets the client size so that the frame comes to the designed outer size.
+class OuterSizeKeeper : public QObject
+{
+public:
+    OuterSizeKeeper(QWidget *window, QSize outer)
+        : QObject(window), m_widget(window), m_outer(outer)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Show && m_widget->windowHandle()) {
+            m_widget->removeEventFilter(this);
+            m_widget->windowHandle()->installEventFilter(this);
+        } else if (watched != m_widget && event->type() == QEvent::Expose) {
+            QWindow *handle = m_widget->windowHandle();
+            if (handle && handle->isExposed()) {
+                handle->removeEventFilter(this);
+                const QMargins frame = handle->frameMargins();
+                m_widget->resize(m_outer.width() - frame.left() - frame.right(),
+                                 m_outer.height() - frame.top() - frame.bottom());
+                deleteLater();
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+    QSize m_outer;
+};
+
+} // namespace
+
+void applyFontHeights(QWidget *root)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : widgets) {
+        const QVariant height = widget->property(FontHeightProperty);
+        if (!height.isValid())
+            continue;
+        QFont font = widget->font();
+        font.setPixelSize(std::abs(height.toInt()));
+        widget->setFont(font);
+    }
+}
+
+int fontPixelsForDpi(int designedPixels, double dpi)
+{
+    return static_cast<int>(std::lround(designedPixels * dpi / 96.0));
+}
+
+int scaledFontPixels(int pixels, int numerator, int denominator, double dpi)
+{
+    const int points = static_cast<int>(std::lround(pixels * 72.0 / dpi));
+    const int scaledPoints = mulDiv(points, numerator, denominator);
+    return static_cast<int>(std::lround(scaledPoints * dpi / 72.0));
+}
+
+bool scaleToScreen(QWidget *form, QWidget *canvas, double dpi)
+{
+    const QFont designed = form->font();
+    QFont screenFont = designed;
+    if (std::lround(dpi) != 96 && designed.pixelSize() > 0)
+        screenFont.setPixelSize(fontPixelsForDpi(designed.pixelSize(), dpi));
+    form->setFont(screenFont);
+
+    const int measured = QFontMetrics(screenFont).height();
+    const int reference = QFontMetrics(designed).height();
+    if (measured == reference)
+        return false;
+
+    auto scaleRect = [&](const QRect &r) {
+        const int left = mulDiv(r.left(), measured, reference);
+        const int top = mulDiv(r.top(), measured, reference);
+        const int right = mulDiv(r.left() + r.width(), measured, reference);
+        const int bottom = mulDiv(r.top() + r.height(), measured, reference);
+        return QRect(left, top, right - left, bottom - top);
+    };
+
+    canvas->setFixedSize(scaleRect(QRect(QPoint(), canvas->size())).size());
+    for (QWidget *control : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        control->setGeometry(scaleRect(control->geometry()));
+        QFont font = control->font();
+        if (font.pixelSize() > 0) {
+            font.setPixelSize(scaledFontPixels(font.pixelSize(), measured, reference, dpi));
+            control->setFont(font);
+        }
+    }
+    return true;
+}
+
+void keepOuterSize(QWidget *window, QSize outer)
+{
+    new OuterSizeKeeper(window, outer);
+}
+
+void registerFontSubstitutes()
+{
+    // Liberation Sans Narrow is the only face at hand whose captions fit
+    // the designed boxes (the widest statement needs 302 of 331 pixels at
+    // 12 px; Liberation Sans needs 368, DejaVu Sans 426).
+    if (QFont::substitutes(QStringLiteral("MS Sans Serif")).isEmpty())
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                                  QStringLiteral("Liberation Sans Narrow"));
+}
+
+void setUp(QWidget *form, QWidget *canvas)
+{
+    registerFontSubstitutes();
+    applyFontHeights(form);
+    const QScreen *screen = form->screen();
+    scaleToScreen(form, canvas, screen ? screen->logicalDotsPerInchY() : 96.0);
+
+    const QRect outer = form->property("outerGeometry").toRect();
+    if (outer.isValid()) {
+        form->move(outer.topLeft());
+        keepOuterSize(form, outer.size());
+    }
+}
+
+QScreen *screenOf(const QRect &frame)
+{
+    QScreen *best = nullptr;
+    qint64 bestArea = -1;
+    qint64 bestDistance = 0;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect overlap = screen->geometry().intersected(frame);
+        const qint64 area = overlap.isEmpty() ? 0 : qint64(overlap.width()) * overlap.height();
+        const QPoint d = screen->geometry().center() - frame.center();
+        const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+        if (area > bestArea || (area == bestArea && area == 0 && distance < bestDistance)) {
+            best = screen;
+            bestArea = area;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+QPoint placeOnMonitor(const QRect &frame, const QRect &own, const QRect &target)
+{
+    if (own == target)
+        return frame.topLeft();
+    QPoint place = target.topLeft() + (frame.topLeft() - own.topLeft());
+    const int rightEdge = target.x() + target.width();
+    const int bottomEdge = target.y() + target.height();
+    if (place.x() + frame.width() > rightEdge)
+        place.setX(rightEdge - frame.width());
+    if (place.y() + frame.height() > bottomEdge)
+        place.setY(bottomEdge - frame.height());
+    return place;
+}
+
+} // namespace formdesign

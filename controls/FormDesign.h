@@ -1,0 +1,62 @@
+// Helpers that make a window built from a .ui design match the designed
+// layout: pixel font heights, scaling to the screen's text size, and the
+// outer (frame included) window size.
+#pragma once
+
+#include <QFont>
+#include <QSize>
+
+class QRect;
+class QPoint;
+class QScreen;
+class QWidget;
+
+namespace formdesign {
+
+// Name of the dynamic property through which a design gives a widget's font
+// height in pixels; negative values are the character height without
+// internal leading, as a .ui font element can only carry whole points.
+inline constexpr char FontHeightProperty[] = "fontHeight";
+
+// Sets the pixel size of every widget under (and including) root that
+// carries the font height property.
+void applyFontHeights(QWidget *root);
+
+// The form font's pixel size after the screen's first scaling step:
+// designed pixels times dpi over 96, rounded to the nearest whole number.
+int fontPixelsForDpi(int designedPixels, double dpi);
+
+// A font size in whole points, scaled by numerator/denominator and rounded,
+// given back in pixels; points are taken at the screen's dpi.
+int scaledFontPixels(int pixels, int numerator, int denominator, double dpi);
+
+// The window's two scaling steps. The designed text height is that of the
+// form's font as designed, measured on this desktop: the same face measures
+// differently here than on the desktop the layout was drawn on, so an
+// absolute height would rescale even at 96 dpi. Returns true if the
+// controls under canvas (and the canvas itself) were scaled.
+bool scaleToScreen(QWidget *form, QWidget *canvas, double dpi);
+
+// Fonts the designs name that a desktop may lack, mapped to metric-close
+// faces: the statements must fit their boxes. Safe to call repeatedly.
+void registerFontSubstitutes();
+
+// Everything a window built from a design needs after setupUi: font
+// heights, scaling to the screen, and its designed place and outer size
+// (from the "outerGeometry" property, frame included).
+void setUp(QWidget *form, QWidget *canvas);
+
+// Gives a top-level window the designed outer size, frame included, once
+// the platform knows the frame (after the first exposure).
+void keepOuterSize(QWidget *window, QSize outer);
+
+// The monitor a window lies on: the one it overlaps most, or the nearest.
+QScreen *screenOf(const QRect &frame);
+
+// Where a window on the monitor "own" goes on the monitor "target": the same
+// offset from the target's top-left corner, then pulled left and up so that
+// it does not pass the target's right and bottom edges. A window already on
+// the target stays where it is.
+QPoint placeOnMonitor(const QRect &frame, const QRect &own, const QRect &target);
+
+} // namespace formdesign

@@ -1,0 +1,99 @@
+#include "LinkLabel.h"
+
+#include "DesktopOpener.h"
+
+#include <QMouseEvent>
+
+TLinkLabel::TLinkLabel(QWidget *owner)
+    : QLabel(owner)
+{
+    setLinkType(lthttp);
+
+    // Name every attribute so that the font is the label's own from now on:
+    // later changes of the window's font no longer reach it.
+    QFont own = font();
+    own.setFamilies(own.families().isEmpty() ? QStringList{own.family()} : own.families());
+    if (own.pixelSize() > 0)
+        own.setPixelSize(own.pixelSize());
+    else
+        own.setPointSizeF(own.pointSizeF());
+    own.setBold(false);
+    own.setItalic(false);
+    own.setStrikeOut(false);
+    own.setUnderline(true);
+    setFont(own);
+
+    QPalette blue = palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    setPalette(blue);
+
+    setCursor(Qt::PointingHandCursor);
+    setTextFormat(Qt::PlainText);
+    setText(QString());
+}
+
+void TLinkLabel::setLinkType(tLinkType type)
+{
+    if (type != m_linkType)
+        m_linkType = type;
+}
+
+void TLinkLabel::setHyperLink(const QString &link)
+{
+    m_hyperLink = link;
+    if (text().isEmpty())
+        setText(m_hyperLink);
+}
+
+void TLinkLabel::setText(const QString &caption)
+{
+    QLabel::setText(caption);
+    adjustSize();
+}
+
+QString TLinkLabel::prefix(tLinkType type)
+{
+    switch (type) {
+    case ltfile: return QStringLiteral("file://");
+    case ltftp: return QStringLiteral("ftp://");
+    case ltgopher: return QStringLiteral("gopher://");
+    case lthttp: return QStringLiteral("http://");
+    case lthttps: return QStringLiteral("https://");
+    case ltmailto: return QStringLiteral("mailto:");
+    case ltnews: return QStringLiteral("news:");
+    case lttelnet: return QStringLiteral("telnet:");
+    case ltwais: return QStringLiteral("wais:");
+    }
+    return QString();
+}
+
+QString TLinkLabel::address() const
+{
+    return prefix(m_linkType) + m_hyperLink;
+}
+
+void TLinkLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    // The press is the whole action: it is not passed on, so it starts no
+    // click and no drag. Whether the desktop opened anything is not shown.
+    desktop::openAddress(address());
+    event->accept();
+}
+
+void TLinkLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click gets the label's ordinary handling;
+    // the base class would route it to mousePressEvent and open again.
+    QLabel::mousePressEvent(event);
+}
+
+void TLinkLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        adjustSize();
+}

@@ -1,0 +1,54 @@
+// TLinkLabel: a label that opens an address when the left mouse button goes
+// down on it. The address is the prefix of its link type followed by its
+// link text, joined without any check.
+#pragma once
+
+#include <QLabel>
+
+#include <cstdint>
+
+class TLinkLabel : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(tLinkType LinkType READ linkType WRITE setLinkType)
+    Q_PROPERTY(QString HyperLink READ hyperLink WRITE setHyperLink)
+
+public:
+    enum tLinkType : std::uint8_t {
+        ltfile,
+        ltftp,
+        ltgopher,
+        lthttp,
+        lthttps,
+        ltmailto,
+        ltnews,
+        lttelnet,
+        ltwais,
+    };
+    Q_ENUM(tLinkType)
+
+    // The owner becomes the parent, so a label made in code on a window is
+    // on that window at once and starts from the window's font.
+    explicit TLinkLabel(QWidget *owner = nullptr);
+
+    tLinkType linkType() const { return m_linkType; }
+    void setLinkType(tLinkType type);
+
+    QString hyperLink() const { return m_hyperLink; }
+    void setHyperLink(const QString &link);
+
+    // Sets the caption and sizes the label to it, as an auto-sized label does.
+    void setText(const QString &caption);
+
+    static QString prefix(tLinkType type);
+    QString address() const;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    tLinkType m_linkType = lthttp;
+    QString m_hyperLink;
+};

@@ -1,0 +1,26 @@
+// A check box whose caption may break into several lines within its width,
+// and which, like a native button control, reacts to a click anywhere in
+// its rectangle. It stays one check box: one focus stop, one accessible
+// object named by its whole caption.
+#pragma once
+
+#include <QCheckBox>
+
+class WrapCheckBox : public QCheckBox
+{
+    Q_OBJECT
+    Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap)
+
+public:
+    explicit WrapCheckBox(QWidget *parent = nullptr);
+
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool on);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+
+private:
+    bool m_wordWrap = false;
+};

@@ -1,0 +1,101 @@
+#include "UGlavn.h"
+
+#include "ui_UGlavn.h"
+
+#include "FormDesign.h"
+#include "Oprogram.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
+{
+    ui->setupUi(this);
+    // The menu bar speaks the desktop's menu font, not the window's.
+    ui->MainMenu1->setFont(QApplication::font(ui->MainMenu1));
+    formdesign::setUp(this, ui->Canvas);
+    ui->CheckBox1->setFocus();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    questionnaire::initialise();
+}
+
+void TForm1::N1Click()
+{
+    if (Form2)
+        Form2->exec();
+}
+
+void TForm1::toggle(std::string_view id)
+{
+    questionnaire::toggle(id, *this);
+}
+
+QAbstractButton *TForm1::box(std::string_view id) const
+{
+    return ui->Canvas->findChild<QAbstractButton *>(
+        QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size())),
+        Qt::FindDirectChildrenOnly);
+}
+
+bool TForm1::isTicked(std::string_view id) const
+{
+    const QAbstractButton *b = box(id);
+    return b && b->isChecked();
+}
+
+void TForm1::setAvailable(std::string_view id, bool available)
+{
+    if (QAbstractButton *b = box(id))
+        b->setEnabled(available);
+}
+
+void TForm1::showResult(const std::string &text)
+{
+    ui->Label1->setText(QString::fromStdString(text));
+    ui->Label1->adjustSize();
+}
+
+void TForm1::CheckBox1Click() { toggle("CheckBox1"); }
+void TForm1::CheckBox2Click() { toggle("CheckBox2"); }
+void TForm1::CheckBox3Click() { toggle("CheckBox3"); }
+void TForm1::CheckBox4Click() { toggle("CheckBox4"); }
+void TForm1::CheckBox5Click() { toggle("CheckBox5"); }
+void TForm1::CheckBox6Click() { toggle("CheckBox6"); }
+void TForm1::CheckBox7Click() { toggle("CheckBox7"); }
+void TForm1::CheckBox8Click() { toggle("CheckBox8"); }
+void TForm1::CheckBox9Click() { toggle("CheckBox9"); }
+void TForm1::CheckBox10Click() { toggle("CheckBox10"); }
+void TForm1::CheckBox11Click() { toggle("CheckBox11"); }
+void TForm1::CheckBox12Click() { toggle("CheckBox12"); }
+void TForm1::CheckBox13Click() { toggle("CheckBox13"); }
+void TForm1::CheckBox14Click() { toggle("CheckBox14"); }
+void TForm1::CheckBox15Click() { toggle("CheckBox15"); }
+void TForm1::CheckBox16Click() { toggle("CheckBox16"); }
+void TForm1::CheckBox17Click() { toggle("CheckBox17"); }
+void TForm1::CheckBox18Click() { toggle("CheckBox18"); }
+void TForm1::CheckBox19Click() { toggle("CheckBox19"); }
+void TForm1::CheckBox20Click() { toggle("CheckBox20"); }
+void TForm1::CheckBox21Click() { toggle("CheckBox21"); }
+void TForm1::CheckBox22Click() { toggle("CheckBox22"); }
+void TForm1::CheckBox23Click() { toggle("CheckBox23"); }
+void TForm1::CheckBox24Click() { toggle("CheckBox24"); }
+void TForm1::CheckBox25Click() { toggle("CheckBox25"); }
+void TForm1::CheckBox26Click() { toggle("CheckBox26"); }
+void TForm1::CheckBox27Click() { toggle("CheckBox27"); }
+void TForm1::CheckBox30Click() { toggle("CheckBox30"); }
+void TForm1::CheckBox31Click() { toggle("CheckBox31"); }
+void TForm1::CheckBox32Click() { toggle("CheckBox32"); }
+void TForm1::CheckBox33Click() { toggle("CheckBox33"); }
+void TForm1::CheckBox34Click() { toggle("CheckBox34"); }
+void TForm1::CheckBox35Click() { toggle("CheckBox35"); }
+void TForm1::CheckBox36Click() { toggle("CheckBox36"); }
