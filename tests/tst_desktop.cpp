@@ -1,12 +1,42 @@
+// The main window on a real X server with a window manager: what only a
+// real desktop shows, the frame around the window and the first focus.
+
+#include "UGlavn.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QWindow>
 #include <QtTest>
 
-// Placeholder until the suite is written.
-class Placeholder : public QObject
+class DesktopTest : public QObject
 {
     Q_OBJECT
+
 private slots:
-    void nothingYet() {}
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server with a window manager (tests/with-desktop.sh)");
+    }
+
+    void outerGeometryAndFirstFocus()
+    {
+        TForm1 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        // The frame is the window manager's; the designed size includes it.
+        QVERIFY(!window.windowHandle()->frameMargins().isNull());
+        QTRY_COMPARE(window.frameGeometry(), QRect(189, 114, 743, 571));
+
+        auto *first = window.findChild<QAbstractButton *>("CheckBox1");
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(first->isChecked());
+        QCOMPARE(window.findChild<QLabel *>("Label1")->text(), QString("73"));
+    }
 };
 
-QTEST_APPLESS_MAIN(Placeholder)
+QTEST_MAIN(DesktopTest)
 #include "tst_desktop.moc"

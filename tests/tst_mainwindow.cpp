@@ -1,12 +1,358 @@
+// The main window on the offscreen platform: layout, statements by mouse and
+// keyboard, greying, the result label and automatic scrolling.
+
+#include "Statements.h"
+#include "UGlavn.h"
+#include "WrapCheckBox.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
-// Placeholder until the suite is written.
-class Placeholder : public QObject
-{
-    Q_OBJECT
-private slots:
-    void nothingYet() {}
+using questionnaire::statements;
+
+namespace {
+
+struct Place {
+    const char *id;
+    QRect rect;
+    bool wrap;
 };
 
-QTEST_APPLESS_MAIN(Placeholder)
+// The designed place of every box, in tab order.
+const Place designedBoxes[] = {
+    {"CheckBox1", {8, 8, 350, 17}, false},     {"CheckBox2", {8, 32, 350, 17}, false},
+    {"CheckBox3", {8, 56, 350, 17}, false},    {"CheckBox4", {8, 80, 350, 17}, false},
+    {"CheckBox5", {8, 104, 350, 17}, false},   {"CheckBox6", {8, 128, 350, 17}, false},
+    {"CheckBox7", {8, 152, 350, 25}, true},    {"CheckBox8", {8, 184, 350, 41}, true},
+    {"CheckBox9", {8, 232, 350, 17}, false},   {"CheckBox10", {8, 256, 350, 17}, false},
+    {"CheckBox11", {8, 280, 350, 17}, false},  {"CheckBox12", {8, 304, 350, 17}, false},
+    {"CheckBox13", {8, 328, 350, 17}, false},  {"CheckBox14", {8, 352, 350, 17}, false},
+    {"CheckBox15", {8, 376, 350, 17}, false},  {"CheckBox16", {8, 400, 350, 17}, false},
+    {"CheckBox17", {8, 424, 350, 17}, false},  {"CheckBox18", {8, 448, 350, 17}, false},
+    {"CheckBox20", {376, 56, 350, 17}, false}, {"CheckBox21", {376, 80, 350, 17}, false},
+    {"CheckBox22", {376, 104, 350, 17}, false}, {"CheckBox23", {376, 128, 350, 17}, false},
+    {"CheckBox24", {376, 152, 350, 17}, false}, {"CheckBox25", {376, 176, 350, 25}, true},
+    {"CheckBox27", {376, 280, 350, 33}, true}, {"CheckBox36", {376, 400, 350, 33}, true},
+    {"CheckBox30", {376, 8, 350, 17}, false},  {"CheckBox31", {376, 32, 350, 17}, false},
+    {"CheckBox19", {392, 224, 273, 17}, false}, {"CheckBox26", {392, 242, 273, 17}, false},
+    {"CheckBox32", {392, 262, 273, 17}, false}, {"CheckBox33", {392, 340, 97, 17}, false},
+    {"CheckBox34", {392, 359, 97, 17}, false}, {"CheckBox35", {392, 378, 97, 17}, false},
+};
+
+QStringList tabOrder()
+{
+    QStringList ids;
+    for (const auto &s : statements())
+        ids << QString::fromUtf8(s.id.data(), qsizetype(s.id.size()));
+    return ids;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        window = std::make_unique<TForm1>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void windowFrame()
+    {
+        QCOMPARE(window->windowTitle(), QString("До какого возраста вы проживете?"));
+        QTRY_COMPARE(window->frameGeometry(), QRect(189, 114, 743, 571));
+        QVERIFY(window->menuBar()->isVisible());
+        QCOMPARE(window->menuBar()->actions().size(), 1);
+    }
+
+    void boxes_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<bool>("wrap");
+        for (const Place &p : designedBoxes)
+            QTest::newRow(p.id) << QString(p.id) << p.rect << p.wrap;
+    }
+
+    void boxes()
+    {
+        QFETCH(QString, id);
+        QFETCH(QRect, rect);
+        QFETCH(bool, wrap);
+
+        auto *b = window->findChild<WrapCheckBox *>(id);
+        QVERIFY(b);
+        QCOMPARE(b->geometry(), rect);
+        // Client coordinates are the design's: nothing shifts the canvas.
+        QCOMPARE(b->mapTo(window->centralWidget(), QPoint()), rect.topLeft());
+        const auto *statement = questionnaire::findStatement(id.toStdString());
+        QCOMPARE(b->text(), QString::fromUtf8(statement->text.data(), qsizetype(statement->text.size())));
+        QCOMPARE(b->accessibleName(), QString());
+        QCOMPARE(b->wordWrap(), wrap);
+        QCOMPARE(b->font().pixelSize(), 12);
+        QVERIFY(!b->isChecked());
+        QVERIFY(b->isEnabled());
+
+        // The whole caption must be readable inside the box.
+        const QFontMetrics metrics(b->font());
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        const QRect textArea = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, b);
+        const QRect needed = metrics.boundingRect(textArea, Qt::TextWordWrap, b->text());
+        if (wrap) {
+            QVERIFY2(needed.height() <= b->height(), qPrintable(QString::number(needed.height())));
+        } else {
+            QVERIFY2(metrics.horizontalAdvance(b->text()) <= textArea.width(),
+                     qPrintable(QString("%1 > %2").arg(metrics.horizontalAdvance(b->text())).arg(textArea.width())));
+        }
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("result") << "Label1" << QPoint(512, 448) << QSize(4, 20) << "" << 16;
+        QTest::newRow("smoking heading") << "Label2" << QPoint(376, 208) << QSize(123, 13)
+                                         << "Вы выкуриваете в день:" << 12;
+        QTest::newRow("overweight heading") << "Label3" << QPoint(376, 320) << QSize(159, 13)
+                                            << "Ваш излишний вес составляет:" << 12;
+        QTest::newRow("fixed words") << "Label4" << QPoint(376, 447) << QSize(113, 20)
+                                     << "Вы проживете " << 16;
+        QTest::newRow("credit") << "Label5" << QPoint(8, 488) << QSize(201, 15) << QString() << 13;
+    }
+
+    void labels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, place);
+        QFETCH(QSize, size);
+        QFETCH(QString, text);
+        QFETCH(int, pixels);
+
+        auto *label = window->findChild<QLabel *>(name);
+        QVERIFY(label);
+        QCOMPARE(label->pos(), place);
+        QCOMPARE(label->size(), size);
+        if (!text.isNull())
+            QCOMPARE(label->text(), text);
+        QCOMPARE(label->font().pixelSize(), pixels);
+        if (!label->text().isEmpty())
+            QVERIFY2(label->sizeHint().width() <= size.width() + 1,
+                 qPrintable(QString("text needs %1").arg(label->sizeHint().width())));
+    }
+
+    void onlyBoxesTakeFocus()
+    {
+        QStringList focusable;
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(window.get()))
+                focusable << w->objectName();
+        }
+        focusable.sort();
+        QStringList boxes = tabOrder();
+        boxes.sort();
+        QCOMPARE(focusable, boxes);
+    }
+
+    void firstFocusAndSpace()
+    {
+        QCOMPARE(QApplication::focusWidget(), box("CheckBox1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(box("CheckBox1")->isChecked());
+        QCOMPARE(result()->text(), QString("73"));
+        QVERIFY(!box("CheckBox2")->isEnabled());
+    }
+
+    // Every box reaches its own handler: a misspelt binding would only be
+    // a warning at start, so click each one and watch the estimate.
+    void everyBoxIsBound()
+    {
+        for (const auto &s : statements()) {
+            QAbstractButton *b = box(QString::fromUtf8(s.id.data(), qsizetype(s.id.size())));
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 3, b->height() / 2));
+            QVERIFY2(b->isChecked(), s.id.data());
+            QCOMPARE(result()->text(), QString::number(76 + s.years));
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(2, b->height() / 2));
+            QVERIFY2(!b->isChecked(), s.id.data());
+            QCOMPARE(result()->text(), QString("76"));
+        }
+    }
+
+    void greying_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("keyboard") << true;
+    }
+
+    void greying()
+    {
+        QFETCH(bool, byKeyboard);
+        auto press = [&](const char *id) {
+            QAbstractButton *b = box(id);
+            if (byKeyboard) {
+                b->setFocus();
+                QTest::keyClick(b, Qt::Key_Space);
+            } else {
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
+            }
+        };
+
+        press("CheckBox19");
+        QCOMPARE(result()->text(), QString("68"));
+        QVERIFY(!box("CheckBox26")->isEnabled());
+        QVERIFY(!box("CheckBox32")->isEnabled());
+
+        // A greyed box reacts to nothing.
+        press("CheckBox26");
+        QVERIFY(!box("CheckBox26")->isChecked());
+        QCOMPARE(result()->text(), QString("68"));
+
+        press("CheckBox19");
+        QCOMPARE(result()->text(), QString("76"));
+        QVERIFY(box("CheckBox26")->isEnabled());
+        QVERIFY(box("CheckBox32")->isEnabled());
+        press("CheckBox26");
+        QCOMPARE(result()->text(), QString("70"));
+        QVERIFY(!box("CheckBox19")->isEnabled());
+    }
+
+    void keyboardWalk_data()
+    {
+        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("to");
+
+        const int tab = Qt::Key_Tab;
+        const int none = Qt::NoModifier;
+        const int shift = Qt::ShiftModifier;
+        QTest::newRow("tab forward") << QStringList{} << "CheckBox1" << tab << none << "CheckBox2";
+        QTest::newRow("tab after 25 skips the smoking choices")
+            << QStringList{} << "CheckBox25" << tab << none << "CheckBox27";
+        QTest::newRow("tab from 36 back to the sport pair")
+            << QStringList{} << "CheckBox36" << tab << none << "CheckBox30";
+        QTest::newRow("tab wraps at the end") << QStringList{} << "CheckBox35" << tab << none << "CheckBox1";
+        QTest::newRow("shift+tab wraps at the start")
+            << QStringList{} << "CheckBox1" << int(Qt::Key_Backtab) << shift << "CheckBox35";
+        QTest::newRow("shift+tab back") << QStringList{} << "CheckBox30" << int(Qt::Key_Backtab) << shift
+                                        << "CheckBox36";
+        QTest::newRow("down") << QStringList{} << "CheckBox18" << int(Qt::Key_Down) << none << "CheckBox20";
+        QTest::newRow("right") << QStringList{} << "CheckBox31" << int(Qt::Key_Right) << none << "CheckBox19";
+        QTest::newRow("up") << QStringList{} << "CheckBox19" << int(Qt::Key_Up) << none << "CheckBox31";
+        QTest::newRow("left wraps") << QStringList{} << "CheckBox1" << int(Qt::Key_Left) << none << "CheckBox35";
+        QTest::newRow("down wraps") << QStringList{} << "CheckBox35" << int(Qt::Key_Down) << none << "CheckBox1";
+        QTest::newRow("tab skips a greyed box")
+            << QStringList{"CheckBox1"} << "CheckBox1" << tab << none << "CheckBox3";
+        QTest::newRow("shift+tab skips a greyed box")
+            << QStringList{"CheckBox1"} << "CheckBox3" << int(Qt::Key_Backtab) << shift << "CheckBox1";
+        QTest::newRow("down skips two greyed boxes")
+            << QStringList{"CheckBox33"} << "CheckBox33" << int(Qt::Key_Down) << none << "CheckBox1";
+        QTest::newRow("up skips two greyed boxes")
+            << QStringList{"CheckBox19"} << "CheckBox33" << int(Qt::Key_Up) << none << "CheckBox19";
+        QTest::newRow("wrap skips a greyed first box")
+            << QStringList{"CheckBox2"} << "CheckBox35" << tab << none << "CheckBox2";
+    }
+
+    void keyboardWalk()
+    {
+        QFETCH(QStringList, ticked);
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, to);
+
+        for (const QString &id : ticked) {
+            box(id)->setFocus();
+            QTest::keyClick(box(id), Qt::Key_Space);
+        }
+        box(from)->setFocus();
+        QCOMPARE(QApplication::focusWidget(), box(from));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QApplication::focusWidget(), box(to));
+    }
+
+    void tabVisitsEveryBoxInOrder()
+    {
+        QStringList visited;
+        for (int i = 0; i < 35; ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, tabOrder() << "CheckBox1");
+    }
+
+    void resultGrowsToTheRight()
+    {
+        QCOMPARE(result()->text(), QString());
+        const QRect empty = result()->geometry();
+        QTest::mouseClick(box("CheckBox2"), Qt::LeftButton, {}, QPoint(5, 8));
+        QCOMPARE(result()->text(), QString("80"));
+        QCOMPARE(result()->x(), 512);
+        QVERIFY(result()->width() > empty.width());
+        const int twoDigits = result()->width();
+        QCOMPARE(result()->width(), result()->sizeHint().width());
+        for (const char *id : {"CheckBox5", "CheckBox6", "CheckBox7", "CheckBox10", "CheckBox11",
+                               "CheckBox12", "CheckBox36", "CheckBox4", "CheckBox13", "CheckBox16",
+                               "CheckBox18", "CheckBox22", "CheckBox23", "CheckBox30"})
+            QTest::mouseClick(box(id), Qt::LeftButton, {}, QPoint(5, 8));
+        QCOMPARE(result()->text(), QString("122"));
+        QCOMPARE(result()->x(), 512);
+        QVERIFY(result()->width() > twoDigits);
+    }
+
+    void scrollsWhenSmall()
+    {
+        auto *area = window->findChild<QScrollArea *>();
+        QVERIFY(area);
+        QWidget *canvas = area->widget();
+        const QRect boxPlace = box("CheckBox35")->geometry();
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+
+        window->resize(400, 300);
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        QCOMPARE(box("CheckBox35")->geometry(), boxPlace);
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        QVERIFY(canvas->y() < 0);
+        QVERIFY(canvas->x() < 0);
+        // The far corner of the controls comes into view.
+        QCOMPARE(canvas->x() + canvas->width(), area->viewport()->width());
+        QCOMPARE(canvas->y() + canvas->height(), area->viewport()->height());
+
+        window->resize(1000, 800);
+        QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        QCOMPARE(canvas->pos(), QPoint(0, 0));
+        QCOMPARE(box("CheckBox35")->geometry(), boxPlace);
+    }
+
+private:
+    QAbstractButton *box(const QString &id) const { return window->findChild<QAbstractButton *>(id); }
+    QLabel *result() const { return window->findChild<QLabel *>("Label1"); }
+
+    std::unique_ptr<TForm1> window;
+};
+
+QTEST_MAIN(MainWindowTest)
 #include "tst_mainwindow.moc"
