@@ -9,6 +9,7 @@
 #include "UGlavn.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -52,6 +53,8 @@ int main(int argc, char *argv[])
 
     TForm1 mainWindow;
     Form1 = &mainWindow;
+    // The icon belongs to the main window only: the About window shows none.
+    mainWindow.setWindowIcon(QIcon(QStringLiteral(":/icons/lifespan.xpm")));
     TForm2 about;
     Form2 = &about;
 

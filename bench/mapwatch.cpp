@@ -1,0 +1,107 @@
+// Starts a program and reports how long it took until its top-level window
+// was mapped, and its peak resident memory one second later:
+//   mapwatch PROGRAM [ARG...]   ->   "<milliseconds> <VmHWM kB>"
+// The moment is the MapNotify of the window manager's frame on the root
+// window, taken from the X server's own event stream rather than by polling.
+// Only one client may start on the display while it runs.
+
+#include <xcb/xcb.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+long peakResidentKb(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+void stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: mapwatch PROGRAM [ARG...]\n");
+        return 2;
+    }
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "mapwatch: cannot open the display\n");
+        return 2;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // Checked, so the mask is in force before the program starts.
+    if (xcb_generic_error_t *error = xcb_request_check(
+            connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask))) {
+        std::fprintf(stderr, "mapwatch: cannot watch the root window (error %d)\n", error->error_code);
+        return 2;
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execvp(argv[1], argv + 1);
+        std::perror("mapwatch: exec");
+        _exit(127);
+    }
+
+    pollfd watch{xcb_get_file_descriptor(connection), POLLIN, 0};
+    const auto deadline = start + std::chrono::seconds(30);
+    bool mapped = false;
+    std::chrono::steady_clock::time_point mappedAt;
+    while (!mapped) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            const auto now = std::chrono::steady_clock::now();
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY
+                && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect) {
+                mapped = true;
+                mappedAt = now;
+            }
+            std::free(event);
+            if (mapped)
+                break;
+        }
+        if (mapped)
+            break;
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            std::fprintf(stderr, "mapwatch: %s ended before showing a window\n", argv[1]);
+            return 1;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::fprintf(stderr, "mapwatch: no window from %s within 30 s\n", argv[1]);
+            stop(pid);
+            return 1;
+        }
+        poll(&watch, 1, 100);
+    }
+
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const long peak = peakResidentKb(pid);
+    stop(pid);
+    xcb_disconnect(connection);
+    std::printf("%.2f %ld\n", std::chrono::duration<double, std::milli>(mappedAt - start).count(), peak);
+    return 0;
+}

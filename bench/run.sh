@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Start-up benchmark: lifespan against a minimal Qt Widgets window (a main
+# window with a menu bar and a label), both Release builds, started in turn
+# on one X server (Xvfb with openbox). For each: the time from process start
+# to its window being mapped, and the peak resident memory (VmHWM) one second
+# later. Prints the medians and the ratios lifespan / minimal.
+#   bench/run.sh [RUNS]        (default 15 runs of each; BUILD_DIR=build-bench)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=${BUILD_DIR:-build-bench}
+
+if [ "${1:-}" != --inside ]; then
+    runs=${1:-15}
+    scripts/install-deps.sh build
+    missing=()
+    for package in xvfb xauth openbox x11-utils libxcb1-dev; do
+        status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+        [ "$status" = "install ok installed" ] || missing+=("$package")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        as_root=()
+        [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+        export DEBIAN_FRONTEND=noninteractive
+        "${as_root[@]}" apt-get update -qq
+        "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$build_dir" --parallel "$(nproc)" --target lifespan >/dev/null
+    cmake -S bench -B "$build_dir/bench" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build_dir/bench" --parallel "$(nproc)" >/dev/null
+    exec tests/with-desktop.sh "$0" --inside "$runs" "$build_dir"
+fi
+
+# On the private display from here on.
+runs=$2
+build_dir=$3
+watch=$build_dir/bench/mapwatch
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+
+measure() { # NAME PROGRAM
+    local line
+    line=$("$watch" "$2" 2>/dev/null) || { echo "bench: $1 did not start" >&2; exit 1; }
+    echo "$1 $line" >>"$results"
+}
+
+# One unmeasured start each fills the caches (fontconfig, shared libraries).
+"$watch" "$build_dir/bench/minimal" >/dev/null 2>&1
+"$watch" "$build_dir/lifespan" >/dev/null 2>&1
+for ((i = 1; i <= runs; i++)); do
+    measure minimal "$build_dir/bench/minimal"
+    measure lifespan "$build_dir/lifespan"
+done
+
+median() { # NAME COLUMN
+    awk -v name="$1" -v col="$2" '$1 == name { print $col }' "$results" | sort -g |
+        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+min_ms=$(median minimal 2); life_ms=$(median lifespan 2)
+min_kb=$(median minimal 3); life_kb=$(median lifespan 3)
+echo "runs: $runs of each, alternating, on $DISPLAY"
+printf '%-10s %14s %14s\n' "" "start-up, ms" "peak RSS, kB"
+printf '%-10s %14.1f %14d\n' minimal "$min_ms" "$min_kb"
+printf '%-10s %14.1f %14d\n' lifespan "$life_ms" "$life_kb"
+awk -v a="$life_ms" -v b="$min_ms" -v c="$life_kb" -v d="$min_kb" 'BEGIN {
+    printf "ratio lifespan/minimal: start-up %.3f (target <= 1.15), memory %.3f (target <= 1.10)\n", a / b, c / d
+}'

@@ -1,0 +1,169 @@
+// A long run of random user events on the real windows: clicks anywhere in
+// the main window, Space, Tab and the arrows, the menu, and the About window
+// opened and closed in every way. After every event the number shown must be
+// 76 plus the years of the ticked statements, with at most one ticked per
+// group; no warning may be printed. Set LIFESPAN_SOAK_SEED to replay a run,
+// LIFESPAN_SOAK_EVENTS to change its length.
+
+#include "DesktopOpener.h"
+#include "Oprogram.h"
+#include "Statements.h"
+#include "UGlavn.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include <map>
+#include <random>
+
+namespace {
+
+QStringList unexpectedMessages;
+QtMessageHandler defaultHandler = nullptr;
+
+void recordMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // The offscreen platform's note about size hints is not ours.
+    if (type != QtDebugMsg && type != QtInfoMsg && !message.contains("propagateSizeHints"))
+        unexpectedMessages << message;
+    defaultHandler(type, context, message);
+}
+
+} // namespace
+
+class SoakTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { defaultHandler = qInstallMessageHandler(recordMessages); }
+    void cleanupTestCase() { qInstallMessageHandler(defaultHandler); }
+
+    void randomSession()
+    {
+        const quint32 seed = qEnvironmentVariableIsSet("LIFESPAN_SOAK_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("LIFESPAN_SOAK_SEED"))
+                                 : std::random_device{}();
+        const int events = qEnvironmentVariableIsSet("LIFESPAN_SOAK_EVENTS")
+                               ? qEnvironmentVariableIntValue("LIFESPAN_SOAK_EVENTS")
+                               : 20000;
+        std::mt19937 random(seed);
+        auto below = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+
+        int linksOpened = 0;
+        const desktop::Opener previousOpener = desktop::setOpener([&](const QString &) {
+            ++linksOpened;
+            return true;
+        });
+
+        TForm1 main;
+        TForm2 about;
+        Form1 = &main;
+        Form2 = &about;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QWindow *mainHandle = main.windowHandle();
+        auto *result = main.findChild<QLabel *>("Label1");
+        auto *button = about.findChild<QPushButton *>("Button1");
+
+        // Whenever the modal About window is up, this drives it with random
+        // keys and clicks until one of them closes it.
+        int dialogsOpened = 0;
+        QTimer dialogDriver;
+        dialogDriver.setInterval(0);
+        connect(&dialogDriver, &QTimer::timeout, &about, [&] {
+            if (!about.isVisible() || !QApplication::activeModalWidget())
+                return;
+            static const Qt::Key keys[] = {Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Return,
+                                           Qt::Key_Space, Qt::Key_Enter,   Qt::Key_A,      Qt::Key_Down};
+            switch (below(4)) {
+            case 0:
+                about.close();
+                break;
+            case 1:
+                QTest::mouseClick(button, Qt::LeftButton);
+                break;
+            default: {
+                QWidget *focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : &about, keys[below(8)]);
+            }
+            }
+        });
+        dialogDriver.start();
+
+        const auto &table = questionnaire::statements();
+        const QRect area(QPoint(0, 0), main.size());
+        for (int event = 0; event < events; ++event) {
+            const QByteArray where = "seed " + QByteArray::number(seed) + ", event " + QByteArray::number(event);
+            switch (below(10)) {
+            case 0:
+            case 1:
+            case 2:
+            case 3: {
+                const QPoint at(below(area.width()), below(area.height()));
+                QTest::mouseClick(mainHandle, Qt::LeftButton, {}, at);
+                break;
+            }
+            case 4: {
+                // Aim at a box, so that the statements get ticked often.
+                const auto *b = main.findChild<QAbstractButton *>(
+                    QString::fromUtf8(table[below(int(table.size()))].id.data()));
+                const QPoint at = b->mapTo(&main, QPoint(below(b->width()), below(b->height())));
+                QTest::mouseClick(mainHandle, Qt::LeftButton, {}, at);
+                break;
+            }
+            case 5:
+            case 6:
+                QTest::keyClick(mainHandle, Qt::Key_Space);
+                break;
+            case 7: {
+                static const Qt::Key moves[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Up,
+                                                Qt::Key_Down, Qt::Key_Left,    Qt::Key_Right};
+                const Qt::Key key = moves[below(6)];
+                QTest::keyClick(mainHandle, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                break;
+            }
+            case 8:
+                if (below(20) == 0) {
+                    ++dialogsOpened;
+                    main.menuBar()->actions().constFirst()->trigger();
+                }
+                break;
+            default:
+                QCoreApplication::processEvents();
+            }
+
+            QVERIFY2(!about.isVisible(), where);
+            std::int32_t expected = questionnaire::BaseAge;
+            bool anyTicked = false;
+            std::map<questionnaire::Group, int> perGroup;
+            for (const auto &s : table) {
+                const auto *b = main.findChild<QAbstractButton *>(QString::fromUtf8(s.id.data()));
+                if (!b->isChecked())
+                    continue;
+                anyTicked = true;
+                expected += s.years;
+                if (s.group != questionnaire::Group::None)
+                    QVERIFY2(++perGroup[s.group] == 1, where);
+            }
+            if (result->text().isEmpty())
+                QVERIFY2(!anyTicked, where);
+            else
+                QVERIFY2(result->text() == QString::number(expected), where + " shows " + result->text().toUtf8());
+            QVERIFY2(unexpectedMessages.isEmpty(), where + ": " + unexpectedMessages.join('\n').toUtf8());
+        }
+        qInfo("%d events, seed %u, About window opened %d times by the menu command, link pressed %d times",
+              events, seed, dialogsOpened, linksOpened);
+        desktop::setOpener(previousOpener);
+        Form1 = nullptr;
+        Form2 = nullptr;
+    }
+};
+
+QTEST_MAIN(SoakTest)
+#include "tst_soak.moc"
