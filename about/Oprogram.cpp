@@ -30,9 +30,19 @@ TForm2::~TForm2() = default;
 
 void TForm2::setVisible(bool visible)
 {
-    if (visible && !isVisible())
+    const bool wasVisible = isVisible();
+    if (visible && !wasVisible) {
+        m_activeBefore = QApplication::activeWindow();
         moveToActiveMonitor();
+    }
     QDialog::setVisible(visible);
+    // Not every desktop passes the activation on when a window hides; the
+    // window the user came from takes it back, unless another one has it.
+    if (!visible && wasVisible && m_activeBefore && m_activeBefore != this) {
+        const QWidget *active = QApplication::activeWindow();
+        if (!active || active == this)
+            m_activeBefore->activateWindow();
+    }
 }
 
 void TForm2::Button1Click()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 
@@ -30,6 +31,9 @@ private:
     void moveToActiveMonitor();
 
     std::unique_ptr<Ui::TForm2> ui;
+    // The window that was active when this one was shown; it gets the
+    // activation back when this one hides.
+    QPointer<QWidget> m_activeBefore;
 };
 
 extern TForm2 *Form2;

@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds into build/ and runs every test through
-# CTest. Exits non-zero on any failure.
+# CTest; then builds again with AddressSanitizer and UndefinedBehaviorSanitizer
+# into build-asan/ and runs the unit and widget suites there, failing on any
+# report. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs=$(nproc)
 
 scripts/install-deps.sh test
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build build --parallel "$(nproc)"
+cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --timeout 600
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DLIFESPAN_SANITIZE=ON >/dev/null
+cmake --build build-asan --parallel "$jobs"
+ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
+    ctest --test-dir build-asan --label-regex '^(unit|widgets)$' --output-on-failure --timeout 600

@@ -1,12 +1,479 @@
+// The About window on the offscreen platform: its text and look, the keys
+// it answers while shown modally from the menu, close requests, the focus it
+// keeps between showings, and that the main window takes no input meanwhile.
+
+#include "Oprogram.h"
+#include "UGlavn.h"
+
 #include <QtTest>
 
-// Placeholder until the suite is written.
-class Placeholder : public QObject
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <functional>
+
+namespace {
+
+const QString AboutText = QStringLiteral(
+    "С помощью этой программ-теста вы можете узнать до какого \n"
+    "возраста  вы доживете при выбранных ответах на вопросы. И \n"
+    "сколько лет можно добавить, если скорректируете свой образ \n"
+    "жизни.\n"
+    "Тест взят из Российской газеты №259 от 17 ноября 2011 года.");
+
+enum class Control { Text, Button };
+
+QWidget *control(Control which)
 {
-    Q_OBJECT
-private slots:
-    void nothingYet() {}
+    if (which == Control::Text)
+        return Form2->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    return Form2->findChild<QPushButton *>(QStringLiteral("Button1"));
+}
+
+QPlainTextEdit *memo()
+{
+    return Form2->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+}
+
+QPushButton *button()
+{
+    return Form2->findChild<QPushButton *>(QStringLiteral("Button1"));
+}
+
+QAction *aboutCommand()
+{
+    return Form1->findChild<QAction *>(QStringLiteral("N1"));
+}
+
+QCheckBox *box(const char *name)
+{
+    return Form1->findChild<QCheckBox *>(QLatin1String(name));
+}
+
+// What happened while the About window was shown modally.
+struct Showing
+{
+    bool opened = false;      // it came up, active, while the menu command ran
+    bool mismatch = false;    // open after act when it should have closed, or the reverse
+    int result = -1;          // the modal result
+    QWidget *focusAtOpen = nullptr;
 };
 
-QTEST_APPLESS_MAIN(Placeholder)
+// Chooses the menu command (through choose, or by triggering N1) and runs
+// act once the About window is up and active. A window that act should have
+// closed but did not is closed and recorded as a mismatch, as is one left open
+// past the guard, so a fault cannot block the suite.
+Showing showAbout(const std::function<void()> &act, bool expectOpenAfterAct,
+                  const std::function<void()> &choose = {})
+{
+    Showing showing;
+    // Polls rather than firing once: choosing by keyboard runs the event
+    // loop before the window is up.
+    QTimer actor;
+    actor.setInterval(10);
+    QObject::connect(&actor, &QTimer::timeout, [&] {
+        if (!Form2->isVisible() || QApplication::activeWindow() != Form2)
+            return;
+        actor.stop();
+        showing.opened = true;
+        showing.focusAtOpen = QApplication::focusWidget();
+        act();
+        // Key and mouse events are delivered synchronously, so whatever
+        // act should have done is done.
+        if (Form2->isVisible()) {
+            showing.mismatch = !expectOpenAfterAct;
+            Form2->reject();
+        } else {
+            showing.mismatch = expectOpenAfterAct;
+        }
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        actor.stop();
+        if (Form2->isVisible()) {
+            showing.mismatch = true;
+            Form2->reject();
+        }
+    });
+    actor.start();
+    guard.start(20000);
+    QSignalSpy finished(Form2, &QDialog::finished);
+    if (choose)
+        choose();
+    else
+        aboutCommand()->trigger();
+    if (finished.count() == 1)
+        showing.result = finished.first().first().toInt();
+    return showing;
+}
+
+void key(QWidget *window, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window->windowHandle(), k, modifiers);
+}
+
+} // namespace
+
+class AboutWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void design();
+    void textIsSelectableAndCopyable();
+    void keys_data();
+    void keys();
+    void tabMovesBetweenTheTwo_data();
+    void tabMovesBetweenTheTwo();
+    void closeRequestClosesLikeTheButton();
+    void focusReturnsAtTheNextShowing_data();
+    void focusReturnsAtTheNextShowing();
+    void placeAndSizeAreKept();
+    void smallerWindowScrolls();
+    void mainWindowTakesNoInputMeanwhile();
+    void menuCommand_data();
+    void menuCommand();
+};
+
+void AboutWindowTest::init()
+{
+    Form1 = new TForm1;
+    Form2 = new TForm2;
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void AboutWindowTest::cleanup()
+{
+    delete Form2;
+    Form2 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}
+
+void AboutWindowTest::design()
+{
+    QCOMPARE(Form2->windowTitle(), QStringLiteral("О программе"));
+    const Qt::WindowFlags flags = Form2->windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinMaxButtonsHint));
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+
+    QPlainTextEdit *text = memo();
+    QVERIFY(text);
+    QCOMPARE(text->toPlainText(), AboutText);
+    QCOMPARE(text->document()->blockCount(), 5);
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(text->frameShape(), QFrame::NoFrame);
+    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(text->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(text->palette().color(QPalette::Base), Form2->palette().color(QPalette::Window));
+    QCOMPARE(text->geometry(), QRect(8, 8, 505, 153));
+
+    QPushButton *ok = button();
+    QVERIFY(ok);
+    QCOMPARE(ok->text(), QStringView(u"\u041E\u041A").toString());
+    QCOMPARE(ok->geometry(), QRect(88, 176, 337, 25));
+
+    // Showing a dialog makes an auto-default button its default one.
+    showAbout([&] {
+        QVERIFY(!ok->isDefault());
+        QVERIFY(!ok->autoDefault());
+        QCOMPARE(Form2->frameGeometry(), QRect(278, 250, 531, 244));
+    }, true);
+}
+
+void AboutWindowTest::textIsSelectableAndCopyable()
+{
+    QGuiApplication::clipboard()->clear();
+    const Showing showing = showAbout([] {
+        key(Form2, Qt::Key_A, Qt::ControlModifier);
+        key(Form2, Qt::Key_C, Qt::ControlModifier);
+    }, true);
+    QVERIFY(showing.opened);
+    QCOMPARE(showing.focusAtOpen, memo());
+    QCOMPARE(QGuiApplication::clipboard()->text(), AboutText);
+    QCOMPARE(memo()->toPlainText(), AboutText);
+}
+
+void AboutWindowTest::keys_data()
+{
+    QTest::addColumn<Control>("focused");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("closes");
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("text, Escape") << Control::Text << Qt::Key_Escape << none << false;
+    QTest::newRow("text, Return") << Control::Text << Qt::Key_Return << none << false;
+    QTest::newRow("text, keypad Enter") << Control::Text << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
+    QTest::newRow("text, Space") << Control::Text << Qt::Key_Space << none << false;
+    QTest::newRow("text, letter") << Control::Text << Qt::Key_X << none << false;
+    QTest::newRow("text, Backspace") << Control::Text << Qt::Key_Backspace << none << false;
+    QTest::newRow("text, Delete") << Control::Text << Qt::Key_Delete << none << false;
+    QTest::newRow("text, paste") << Control::Text << Qt::Key_V << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    QTest::newRow("text, cut") << Control::Text << Qt::Key_X << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    QTest::newRow("button, Escape") << Control::Button << Qt::Key_Escape << none << false;
+    QTest::newRow("button, letter") << Control::Button << Qt::Key_X << none << false;
+    QTest::newRow("button, Return") << Control::Button << Qt::Key_Return << none << true;
+    QTest::newRow("button, keypad Enter") << Control::Button << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+    QTest::newRow("button, Space") << Control::Button << Qt::Key_Space << none << true;
+}
+
+void AboutWindowTest::keys()
+{
+    QFETCH(Control, focused);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, closes);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    bool hadFocus = false;
+    const Showing showing = showAbout([&] {
+        QWidget *target = control(focused);
+        target->setFocus(Qt::OtherFocusReason);
+        hadFocus = target->hasFocus();
+        ::key(Form2, key, modifiers);
+    }, !closes);
+
+    QVERIFY(showing.opened);
+    QVERIFY(hadFocus);
+    QVERIFY2(!showing.mismatch, closes ? "the key did not close the window" : "the key closed the window");
+    QCOMPARE(showing.result, int(QDialog::Rejected));
+    QCOMPARE(memo()->toPlainText(), AboutText);
+    QVERIFY(!Form2->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), Form1);
+}
+
+void AboutWindowTest::tabMovesBetweenTheTwo_data()
+{
+    QTest::addColumn<Control>("from");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<Control>("to");
+
+    const Qt::KeyboardModifiers forward = Qt::NoModifier;
+    const Qt::KeyboardModifiers backward = Qt::ShiftModifier;
+    QTest::newRow("Tab from the text") << Control::Text << forward << Control::Button;
+    QTest::newRow("Tab from the button wraps") << Control::Button << forward << Control::Text;
+    QTest::newRow("Shift+Tab from the button") << Control::Button << backward << Control::Text;
+    QTest::newRow("Shift+Tab from the text wraps") << Control::Text << backward << Control::Button;
+}
+
+void AboutWindowTest::tabMovesBetweenTheTwo()
+{
+    QFETCH(Control, from);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(Control, to);
+
+    QWidget *focusAfter = nullptr;
+    const Showing showing = showAbout([&] {
+        control(from)->setFocus(Qt::OtherFocusReason);
+        key(Form2, Qt::Key_Tab, modifiers);
+        focusAfter = QApplication::focusWidget();
+    }, true);
+    QVERIFY(showing.opened);
+    QVERIFY(!showing.mismatch);
+    QCOMPARE(focusAfter, control(to));
+}
+
+void AboutWindowTest::closeRequestClosesLikeTheButton()
+{
+    bool closeAccepted = false;
+    const Showing showing = showAbout([&] {
+        closeAccepted = Form2->windowHandle()->close();
+    }, false);
+    QVERIFY(showing.opened);
+    QVERIFY(!showing.mismatch);
+    QVERIFY(closeAccepted);
+    QCOMPARE(showing.result, int(QDialog::Rejected));
+    // Hidden, not destroyed: the same window opens again.
+    QVERIFY(Form2->isHidden());
+    QTRY_COMPARE(QApplication::activeWindow(), Form1);
+    const Showing again = showAbout([] {}, true);
+    QVERIFY(again.opened);
+    QCOMPARE(memo()->toPlainText(), AboutText);
+}
+
+void AboutWindowTest::focusReturnsAtTheNextShowing_data()
+{
+    QTest::addColumn<bool>("tabFirst");
+    QTest::addColumn<QString>("closeWith");
+    QTest::addColumn<Control>("focusNext");
+
+    QTest::newRow("Space on the button") << true << "space" << Control::Button;
+    QTest::newRow("mouse on the button") << false << "mouse" << Control::Button;
+    QTest::newRow("close request, text focused") << false << "request" << Control::Text;
+    QTest::newRow("close request, button focused") << true << "request" << Control::Button;
+}
+
+void AboutWindowTest::focusReturnsAtTheNextShowing()
+{
+    QFETCH(bool, tabFirst);
+    QFETCH(QString, closeWith);
+    QFETCH(Control, focusNext);
+
+    const Showing first = showAbout([&] {
+        if (tabFirst)
+            key(Form2, Qt::Key_Tab);
+        if (closeWith == u"space") {
+            key(Form2, Qt::Key_Space);
+        } else if (closeWith == u"mouse") {
+            QPushButton *ok = button();
+            QTest::mouseClick(Form2->windowHandle(), Qt::LeftButton, {},
+                              ok->mapTo(Form2, ok->rect().center()));
+        } else {
+            Form2->windowHandle()->close();
+        }
+    }, false);
+    QVERIFY(first.opened);
+    QVERIFY(!first.mismatch);
+    QCOMPARE(first.focusAtOpen, memo());
+
+    const Showing second = showAbout([] {}, true);
+    QVERIFY(second.opened);
+    QCOMPARE(second.focusAtOpen, control(focusNext));
+}
+
+void AboutWindowTest::placeAndSizeAreKept()
+{
+    const QRect moved(300, 200, 600, 300);
+    const Showing first = showAbout([&] {
+        Form2->move(moved.topLeft());
+        Form2->resize(moved.size() - (Form2->frameGeometry().size() - Form2->size()));
+    }, true);
+    QVERIFY(first.opened);
+    QCOMPARE(Form2->frameGeometry(), moved);
+
+    QRect atSecond;
+    const Showing second = showAbout([&] { atSecond = Form2->frameGeometry(); }, true);
+    QVERIFY(second.opened);
+    QCOMPARE(atSecond, moved);
+}
+
+void AboutWindowTest::smallerWindowScrolls()
+{
+    auto *scroll = Form2->findChild<QScrollArea *>();
+    QVERIFY(scroll);
+    bool barsWhenSmall = false;
+    bool barsWhenDesigned = true;
+    QRect textWhenSmall;
+    const Showing showing = showAbout([&] {
+        barsWhenDesigned = scroll->horizontalScrollBar()->isVisible()
+                || scroll->verticalScrollBar()->isVisible();
+        Form2->resize(250, 120);
+        QTest::qWait(0);
+        barsWhenSmall = scroll->horizontalScrollBar()->isVisible()
+                && scroll->verticalScrollBar()->isVisible();
+        textWhenSmall = memo()->geometry();
+    }, true);
+    QVERIFY(showing.opened);
+    QVERIFY(!barsWhenDesigned);
+    QVERIFY(barsWhenSmall);
+    QCOMPARE(textWhenSmall, QRect(8, 8, 505, 153));
+}
+
+void AboutWindowTest::mainWindowTakesNoInputMeanwhile()
+{
+    // A state to keep: one statement ticked, its partner greyed.
+    QCheckBox *man = box("CheckBox1");
+    QCheckBox *woman = box("CheckBox2");
+    QCheckBox *town = box("CheckBox3");
+    auto *result = Form1->findChild<QLabel *>(QStringLiteral("Label1"));
+    QVERIFY(man && woman && town && result);
+    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+                      man->mapTo(Form1, QPoint(8, man->height() / 2)));
+    QVERIFY(man->isChecked());
+    QCOMPARE(result->text(), QStringLiteral("73"));
+    QVERIFY(!woman->isEnabled());
+    town->setFocus();
+
+    int menuRuns = 0;
+    const Showing showing = showAbout([&] {
+        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+                          town->mapTo(Form1, QPoint(8, town->height() / 2)));
+        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+                          man->mapTo(Form1, QPoint(8, man->height() / 2)));
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_Space);
+        QMenuBar *bar = Form1->menuBar();
+        QObject::connect(aboutCommand(), &QAction::triggered, Form1, [&] { ++menuRuns; });
+        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+                          bar->mapTo(Form1, bar->actionGeometry(aboutCommand()).center()));
+        QCOMPARE(QApplication::activeWindow(), Form2);
+    }, true);
+    QVERIFY(showing.opened);
+    QCOMPARE(menuRuns, 0);
+
+    QTRY_COMPARE(QApplication::activeWindow(), Form1);
+    QVERIFY(man->isChecked());
+    QVERIFY(!town->isChecked());
+    QVERIFY(!woman->isEnabled());
+    QVERIFY(!woman->isChecked());
+    QCOMPARE(result->text(), QStringLiteral("73"));
+    for (QCheckBox *other : Form1->findChildren<QCheckBox *>())
+        if (other != man)
+            QVERIFY2(!other->isChecked(), qPrintable(other->objectName()));
+    // The main window takes input again.
+    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+                      town->mapTo(Form1, QPoint(8, town->height() / 2)));
+    QVERIFY(town->isChecked());
+    QCOMPARE(result->text(), QStringLiteral("71"));
+}
+
+void AboutWindowTest::menuCommand_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("click in the menu bar") << "mouse";
+    QTest::newRow("Alt, then Return") << "alt";
+}
+
+void AboutWindowTest::menuCommand()
+{
+    QFETCH(QString, way);
+
+    QMenuBar *bar = Form1->menuBar();
+    QVERIFY(bar);
+    QCOMPARE(bar->actions().size(), 1);
+    QAction *n1 = bar->actions().first();
+    QCOMPARE(n1, aboutCommand());
+    QCOMPARE(n1->text(), QStringLiteral("О программе"));
+    QVERIFY(!n1->menu());
+    QVERIFY(bar->isVisible());
+
+    QWidget *focusBefore = QApplication::focusWidget();
+    QVERIFY(focusBefore);
+    const Showing showing = showAbout([] {
+        key(Form2, Qt::Key_Tab);
+        key(Form2, Qt::Key_Space);
+    }, false, [&] {
+        if (way == u"mouse") {
+            QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+                              bar->mapTo(Form1, bar->actionGeometry(n1).center()));
+        } else {
+            QTest::keyPress(Form1->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(Form1->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+            QTest::keyClick(Form1->windowHandle(), Qt::Key_Return);
+        }
+    });
+    QVERIFY(showing.opened);
+    QVERIFY(!showing.mismatch);
+    QTRY_COMPARE(QApplication::activeWindow(), Form1);
+    QTRY_COMPARE(QApplication::focusWidget(), focusBefore);
+}
+
+QTEST_MAIN(AboutWindowTest)
 #include "tst_about.moc"

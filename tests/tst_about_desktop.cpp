@@ -1,12 +1,197 @@
+// The About window on a real X desktop with a window manager: its outer
+// geometry once the frame is known, and which keys and close requests end
+// the modal showing. Keys are typed through the X server (xdotool), so they
+// take the same road as the user's and reach the window manager first.
+
+#include "Oprogram.h"
+#include "UGlavn.h"
+
 #include <QtTest>
 
-// Placeholder until the suite is written.
-class Placeholder : public QObject
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+QPlainTextEdit *memo()
 {
-    Q_OBJECT
-private slots:
-    void nothingYet() {}
+    return Form2->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+}
+
+QPushButton *button()
+{
+    return Form2->findChild<QPushButton *>(QStringLiteral("Button1"));
+}
+
+// Types a key combination (xdotool syntax, "alt+F4") on the X server.
+bool typeKeys(const QString &keys)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}) == 0;
+}
+
+// Counts the key presses of one key that reach any widget of the program.
+class KeyWatch : public QObject
+{
+public:
+    explicit KeyWatch(int key) : m_key(key) { qApp->installEventFilter(this); }
+    ~KeyWatch() override { qApp->removeEventFilter(this); }
+    bool seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == m_key)
+            m_seen = true;
+        return false;
+    }
+
+private:
+    int m_key;
+    bool m_seen = false;
 };
 
-QTEST_APPLESS_MAIN(Placeholder)
+struct Showing
+{
+    bool opened = false;
+    bool closed = false;       // act closed it
+    QRect frame;               // outer geometry once up
+    int result = -1;
+};
+
+// Runs the menu command and, once the About window is exposed and active,
+// act; a window that act left open is closed afterwards. A guard closes it
+// in any case, so a fault cannot block the suite.
+Showing showAbout(const std::function<void()> &act)
+{
+    Showing showing;
+    QTimer actor;
+    actor.setInterval(20);
+    QObject::connect(&actor, &QTimer::timeout, [&] {
+        if (!Form2->isVisible() || !Form2->windowHandle()->isExposed()
+            || QApplication::activeWindow() != Form2)
+            return;
+        actor.stop();
+        showing.opened = true;
+        // The frame size is set once the window manager has framed it; the
+        // test compares what it finally is.
+        static_cast<void>(QTest::qWaitFor(
+            [] { return Form2->frameGeometry() == QRect(278, 250, 531, 244); }, 5000));
+        showing.frame = Form2->frameGeometry();
+        act();
+        showing.closed = !Form2->isVisible();
+        if (Form2->isVisible())
+            Form2->reject();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        actor.stop();
+        if (Form2->isVisible())
+            Form2->reject();
+    });
+    actor.start();
+    guard.start(30000);
+    QSignalSpy finished(Form2, &QDialog::finished);
+    Form1->findChild<QAction *>(QStringLiteral("N1"))->trigger();
+    if (finished.count() == 1)
+        showing.result = finished.first().first().toInt();
+    return showing;
+}
+
+} // namespace
+
+class AboutDesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void outerGeometry();
+    void closing_data();
+    void closing();
+};
+
+void AboutDesktopTest::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xdotool is needed to type keys through the X server");
+    Form1 = new TForm1;
+    Form2 = new TForm2;
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void AboutDesktopTest::cleanupTestCase()
+{
+    delete Form2;
+    Form2 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}
+
+void AboutDesktopTest::outerGeometry()
+{
+    const Showing showing = showAbout([] {});
+    QVERIFY(showing.opened);
+    QCOMPARE(showing.frame, QRect(278, 250, 531, 244));
+    QTRY_COMPARE(QApplication::activeWindow(), Form1);
+}
+
+void AboutDesktopTest::closing_data()
+{
+    QTest::addColumn<bool>("onButton");
+    QTest::addColumn<QString>("how"); // keys for xdotool, or "close" for QWindow::close
+    QTest::addColumn<int>("watchedKey"); // a key that must arrive first, or 0
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("Escape, text focused") << false << "Escape" << int(Qt::Key_Escape) << false;
+    QTest::newRow("Return, text focused") << false << "Return" << int(Qt::Key_Return) << false;
+    QTest::newRow("Escape, button focused") << true << "Escape" << int(Qt::Key_Escape) << false;
+    QTest::newRow("Return, button focused") << true << "Return" << 0 << true;
+    QTest::newRow("close request") << false << "close" << 0 << true;
+    QTest::newRow("Alt+F4 through the window manager") << false << "alt+F4" << 0 << true;
+}
+
+void AboutDesktopTest::closing()
+{
+    QFETCH(bool, onButton);
+    QFETCH(QString, how);
+    QFETCH(int, watchedKey);
+    QFETCH(bool, closes);
+
+    bool typed = true;
+    bool arrived = true;
+    const Showing showing = showAbout([&] {
+        if (onButton)
+            button()->setFocus(Qt::OtherFocusReason);
+        else
+            memo()->setFocus(Qt::OtherFocusReason);
+        if (how == u"close") {
+            Form2->windowHandle()->close();
+            return;
+        }
+        KeyWatch watch(watchedKey);
+        typed = typeKeys(how);
+        if (watchedKey)
+            arrived = QTest::qWaitFor([&] { return watch.seen(); }, 5000);
+        else // whether it closed is checked after the showing
+            static_cast<void>(QTest::qWaitFor([] { return !Form2->isVisible(); }, 5000));
+    });
+    QVERIFY(showing.opened);
+    QVERIFY(typed);
+    QVERIFY2(arrived, "the key did not reach the window");
+    QCOMPARE(showing.closed, closes);
+    QCOMPARE(showing.result, int(QDialog::Rejected));
+    QVERIFY(Form2->isHidden());
+    QCOMPARE(memo()->toPlainText().count(QLatin1Char('\n')), 4);
+    QTRY_COMPARE(QApplication::activeWindow(), Form1);
+}
+
+QTEST_MAIN(AboutDesktopTest)
 #include "tst_about_desktop.moc"
