@@ -1,22 +1,18 @@
 #include "LinkLabel.h"
 
 #include "DesktopOpener.h"
+#include "LinkLabelAccessible.h"
 
 #include <QMouseEvent>
 
 TLinkLabel::TLinkLabel(QWidget *owner)
     : QLabel(owner)
 {
+    linklabel::installAccessibility();
     setLinkType(lthttp);
 
-    // Name every attribute so that the font is the label's own from now on:
-    // later changes of the window's font no longer reach it.
+    // Underline only, on the face and size the owner gives.
     QFont own = font();
-    own.setFamilies(own.families().isEmpty() ? QStringList{own.family()} : own.families());
-    if (own.pixelSize() > 0)
-        own.setPixelSize(own.pixelSize());
-    else
-        own.setPointSizeF(own.pointSizeF());
     own.setBold(false);
     own.setItalic(false);
     own.setStrikeOut(false);
@@ -94,6 +90,18 @@ void TLinkLabel::mouseDoubleClickEvent(QMouseEvent *event)
 void TLinkLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        adjustSize();
+    if (event->type() != QEvent::FontChange)
+        return;
+    // A font given to the label, by this constructor or by a design, is its
+    // own from then on: every attribute is marked as set, so no later change
+    // of the window's font reaches it (a font naming only some attributes
+    // would keep taking the others from the window). Setting it again comes
+    // back here once, with everything already marked.
+    if (font().resolveMask() != QFont::AllPropertiesResolved) {
+        QFont own = font();
+        own.setResolveMask(QFont::AllPropertiesResolved);
+        setFont(own);
+        return;
+    }
+    adjustSize();
 }

@@ -12,6 +12,8 @@ class TLinkLabel : public QLabel
     Q_OBJECT
     Q_PROPERTY(tLinkType LinkType READ linkType WRITE setLinkType)
     Q_PROPERTY(QString HyperLink READ hyperLink WRITE setHyperLink)
+    // A caption set by name (a design loader) sizes the label too.
+    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
     enum tLinkType : std::uint8_t {

@@ -6,6 +6,7 @@
 #include "Oprogram.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -31,6 +32,13 @@ void TForm1::FormCreate()
 
 void TForm1::N1Click()
 {
+    // Chosen from the keyboard, the command finds the menu bar still holding
+    // the focus; leave the menu first, as a closed menu does, so that the
+    // focus is back on the statement when the About window closes.
+    if (ui->MainMenu1->hasFocus()) {
+        QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(ui->MainMenu1, &leave);
+    }
     if (Form2)
         Form2->exec();
 }

@@ -1,0 +1,608 @@
+#!/usr/bin/env python3
+"""Uses the built lifespan program from outside, as a person and a screen
+reader do: real X input through xdotool, and everything it checks read over
+AT-SPI (names, roles, states, text, extents, events), never from inside the
+process.
+
+Run it through run-e2e.sh, which provides the X server with a window manager,
+the session bus and the stand-in xdg-open. Prints one PASS or FAIL line per
+check and exits non-zero when any check failed.
+"""
+
+import argparse
+import subprocess
+import sys
+import time
+import traceback
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+CAPTION = "До какого возраста вы проживете?"
+OUTER = (189, 114, 743, 571)  # frame included
+BASE = 76
+FIXED_WORDS = "Вы проживете "
+RESULT_AT = (512, 448)
+LINK_CAPTION = "Мои программы"
+LINK_AT = (224, 488)
+MENU_ITEM = "О программе"
+ABOUT_CAPTION = "О программе"
+ABOUT_BUTTON = "ОК"
+ABOUT_TEXT = "\n".join([
+    "С помощью этой программ-теста вы можете узнать до какого ",
+    "возраста  вы доживете при выбранных ответах на вопросы. И ",
+    "сколько лет можно добавить, если скорректируете свой образ ",
+    "жизни.",
+    "Тест взят из Российской газеты №259 от 17 ноября 2011 года.",
+])
+
+# The statements in tab order: name, caption, years, exclusion group and the
+# designed rectangle in the client coordinates of the scrolled canvas.
+STATEMENTS = [
+    ("CheckBox1", "Вы мужчина", -3, "sex", (8, 8, 350, 17)),
+    ("CheckBox2", "Вы женщина", +4, "sex", (8, 32, 350, 17)),
+    ("CheckBox3", "Вы живете в городе, где больше 1000000 жителей", -2, "town", (8, 56, 350, 17)),
+    ("CheckBox4", "Вы живете в городе, где меньше 10000 жителей", +2, "town", (8, 80, 350, 17)),
+    ("CheckBox5", "Кто-то из ваших дедушек или бабушек прожил 85 лет или больше", +2, None,
+     (8, 104, 350, 17)),
+    ("CheckBox6", "Все ваши дедушки и бабушки дожили до 80 лет", +6, None, (8, 128, 350, 17)),
+    ("CheckBox7", "Один из ваших родителей умер до 50 лет от инфаркта или инсульта", +4, None,
+     (8, 152, 350, 25)),
+    ("CheckBox8", "Один из ваших родителей в возрасте до 50 лет заболел раком, имел проблемы "
+     "с сердцем или с детства страдал сахарным диабетом", -3, None, (8, 184, 350, 41)),
+    ("CheckBox9", "Вы зарабатываете больше 50000 евро в год", -2, None, (8, 232, 350, 17)),
+    ("CheckBox10", "У вас полное среднее образование", +1, None, (8, 256, 350, 17)),
+    ("CheckBox11", "У вас высшее образование", +2, None, (8, 280, 350, 17)),
+    ("CheckBox12", "Вы старше 65 лет, но тем не менее еще работаете", +3, None, (8, 304, 350, 17)),
+    ("CheckBox13", "У вас есть семья ", +5, "household", (8, 328, 350, 17)),
+    ("CheckBox14", "Вы живете один (одна)", -3, "household", (8, 352, 350, 17)),
+    ("CheckBox15", "Ваш возраст в настоящее время от 30 до 50 лет", +2, "age", (8, 376, 350, 17)),
+    ("CheckBox16", "Ваш возраст в настоящее время от 51 до 70 лет", +4, "age", (8, 400, 350, 17)),
+    ("CheckBox17", "Вы работаете в основном за письменным столом", -3, "work", (8, 424, 350, 17)),
+    ("CheckBox18", "Вы заняты физическим трудом", +3, "work", (8, 448, 350, 17)),
+    ("CheckBox20", "Вы спите ежедневно больше 10 часов", -4, None, (376, 56, 350, 17)),
+    ("CheckBox21", "Вы раздражительны, склонны к агрессии", -3, "temper", (376, 80, 350, 17)),
+    ("CheckBox22", "У вас спокойный, выдержанный характер", +3, "temper", (376, 104, 350, 17)),
+    ("CheckBox23", "Вы считаете себя счастливым", +1, "happiness", (376, 128, 350, 17)),
+    ("CheckBox24", "Вы считаете себя несчастливым", -2, "happiness", (376, 152, 350, 17)),
+    ("CheckBox25", "В этом году вы были оштрафованы за превышение скорости", -1, None,
+     (376, 176, 350, 25)),
+    ("CheckBox27", "Вы выпиваете в день больше одного стакана пива или бокала вина", -1, None,
+     (376, 280, 350, 33)),
+    ("CheckBox36", "Один раз в год вы проходите полное медицинское обследование", +2, None,
+     (376, 400, 350, 33)),
+    ("CheckBox30", "Вы занимаетесь спортом пять раз в неделю по 30 минут", +4, "sport",
+     (376, 8, 350, 17)),
+    ("CheckBox31", "Вы занимаетесь спортом два -три раза в неделю", +2, "sport", (376, 32, 350, 17)),
+    ("CheckBox19", "больше двух пачек сигарет", -8, "smoking", (392, 224, 273, 17)),
+    ("CheckBox26", "от одной до  двух пачек сигарет", -6, "smoking", (392, 242, 273, 17)),
+    ("CheckBox32", "от половины до целой пачки сигарет", -3, "smoking", (392, 262, 273, 17)),
+    ("CheckBox33", "больше 20 кг", -8, "overweight", (392, 340, 97, 17)),
+    ("CheckBox34", "от 15 до 20 кг", -4, "overweight", (392, 359, 97, 17)),
+    ("CheckBox35", "от 5 до 15 кг", -2, "overweight", (392, 378, 97, 17)),
+]
+BY_ID = {s[0]: s for s in STATEMENTS}
+TAB_ORDER = [s[0] for s in STATEMENTS]
+
+TIMEOUT = 5.0
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+# --- X input -----------------------------------------------------------------
+
+def xdotool(*args):
+    result = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True)
+    if result.returncode != 0:
+        raise Failure(f"xdotool {' '.join(map(str, args))} failed: {result.stderr.strip()}")
+    return result.stdout
+
+
+def click_at(x, y, repeat=1):
+    xdotool("mousemove", x, y)
+    if repeat > 1:
+        xdotool("click", "--repeat", repeat, "--delay", 60, 1)
+    else:
+        xdotool("click", 1)
+
+
+def key(*names):
+    xdotool("key", "--delay", 30, *names)
+
+
+# --- AT-SPI ------------------------------------------------------------------
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(condition, what, timeout=TIMEOUT):
+    """Waits until condition() is true; fails naming what was awaited and
+    what was seen last (condition may return (ok, seen))."""
+    deadline = time.monotonic() + timeout
+    seen = None
+    while True:
+        pump()
+        try:
+            outcome = condition()
+        except GLib.Error as error:  # the object may be gone or not there yet
+            outcome = (False, f"AT-SPI error: {error.message}")
+        ok, seen = outcome if isinstance(outcome, tuple) else (outcome, seen)
+        if ok:
+            return
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}"
+                          + (f"; last seen: {seen}" if seen is not None else ""))
+        time.sleep(0.02)
+
+
+def children(accessible):
+    return [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
+
+
+def descendants(accessible):
+    for child in children(accessible):
+        yield child
+        yield from descendants(child)
+
+
+def has(accessible, state):
+    return accessible.get_state_set().contains(state)
+
+
+def extents(accessible):
+    r = accessible.get_extents(Atspi.CoordType.SCREEN)
+    return (r.x, r.y, r.width, r.height)
+
+
+def text_of(accessible):
+    return accessible.get_text(0, accessible.get_character_count())
+
+
+S = Atspi.StateType
+
+
+class Program:
+    """The running program as seen from outside."""
+
+    def __init__(self, path, stderr_path):
+        self.stderr = open(stderr_path, "w+")
+        self.process = subprocess.Popen([path], stdout=subprocess.DEVNULL,
+                                        stderr=self.stderr)
+        self.app = None
+        self.name_changes = []
+        # What a screen reader hears when the result changes.
+        self.listener = Atspi.EventListener.new(self._on_name_change)
+        self.listener.register("object:property-change:accessible-name")
+        self.listener.register("object:text-changed:insert")
+
+    def _on_name_change(self, event):
+        try:
+            if event.source.get_role() == Atspi.Role.LABEL:
+                self.name_changes.append(event.source.get_name())
+        except GLib.Error:
+            pass
+
+    def attach(self):
+        def found():
+            if self.process.poll() is not None:
+                raise Failure(f"the program ended at start with status {self.process.returncode}")
+            desktop = Atspi.get_desktop(0)
+            for app in children(desktop):
+                if app.get_process_id() == self.process.pid:
+                    self.app = app
+                    return self.main_window() is not None
+            return False
+        wait_for(found, "the program to appear on the accessibility bus", timeout=20)
+        # Read every name and state live: a stale cached value would hide
+        # exactly the changes under test.
+        self.app.set_cache_mask(Atspi.Cache.NONE)
+        self.window = self.main_window()
+        wait_for(lambda: has(self.window, S.ACTIVE), "the main window to become active")
+        self.boxes = {}
+        by_caption = {s[1]: s[0] for s in STATEMENTS}
+        for accessible in descendants(self.window):
+            role = accessible.get_role()
+            name = accessible.get_name()
+            if role == Atspi.Role.CHECK_BOX:
+                check(name in by_caption, f"unexpected check box {name!r}")
+                check(by_caption[name] not in self.boxes, f"two check boxes named {name!r}")
+                self.boxes[by_caption[name]] = accessible
+            elif role == Atspi.Role.LINK:
+                self.link = accessible
+        missing = [i for i in TAB_ORDER if i not in self.boxes]
+        check(not missing, "no check box captioned "
+              + ", ".join(f"{BY_ID[i][1]!r} ({i})" for i in missing))
+        self.canvas = self.boxes["CheckBox1"].get_parent()
+        labels = [a for a in children(self.canvas) if a.get_role() == Atspi.Role.LABEL]
+        fixed = [a for a in labels if a.get_name() == FIXED_WORDS]
+        check(len(fixed) == 1, f"no label reads the fixed words {FIXED_WORDS!r}; labels: "
+              + repr([a.get_name() for a in labels]))
+        self.fixed_words = fixed[0]
+        origin = self.origin()
+        at_result = [a for a in labels
+                     if extents(a)[:2] == (origin[0] + RESULT_AT[0], origin[1] + RESULT_AT[1])]
+        check(len(at_result) == 1, f"no label stands at the result place {RESULT_AT}")
+        self.result = at_result[0]
+
+    def main_window(self):
+        for child in children(self.app):
+            if child.get_role() == Atspi.Role.FRAME:
+                return child
+        return None
+
+    def about_window(self):
+        """The About window while it is shown, else None."""
+        for child in children(self.app):
+            if child.get_role() == Atspi.Role.DIALOG and has(child, S.SHOWING):
+                return child
+        return None
+
+    def origin(self):
+        """Screen position of the canvas that holds the designed layout."""
+        return extents(self.canvas)[:2]
+
+    def designed_point(self, x, y):
+        ox, oy = self.origin()
+        return ox + x, oy + y
+
+    def focused_box(self):
+        focused = [i for i, a in self.boxes.items() if has(a, S.FOCUSED)]
+        if len(focused) == 1:
+            return focused[0]
+        return f"{len(focused)} statements {focused}" if focused else "no statement"
+
+    def wait_focus(self, box, after):
+        wait_for(lambda: (self.focused_box() == box, self.focused_box()),
+                 f"focus on {box} ({BY_ID[box][1]!r}) after {after}")
+
+    def wait_result(self, expected, after):
+        wait_for(lambda: (self.result.get_name() == expected, self.result.get_name()),
+                 f"the result label to read {expected!r} after {after}")
+
+
+# --- the checks --------------------------------------------------------------
+
+def others_in_group(box):
+    group = BY_ID[box][3]
+    return [s[0] for s in STATEMENTS if group and s[3] == group and s[0] != box]
+
+
+def x_window_geometry(pid):
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                         capture_output=True, text=True).stdout.split()
+    for wid in ids:
+        name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True,
+                              text=True).stdout.rstrip("\n")
+        if name != CAPTION:
+            continue
+        info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
+        fields = {}
+        for line in info.splitlines():
+            key_, _, value = line.strip().partition(":")
+            fields[key_] = value.strip()
+        frame = subprocess.run(["xprop", "-id", wid, "_NET_FRAME_EXTENTS"], capture_output=True,
+                               text=True).stdout
+        if "=" not in frame:
+            return None
+        left, right, top, bottom = (int(v) for v in frame.split("=")[1].split(","))
+        x, y = int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"])
+        w, h = int(fields["Width"]), int(fields["Height"])
+        return (x - left, y - top, w + left + right, h + top + bottom)
+    return None
+
+
+def test_window(p):
+    check(p.window.get_name() == CAPTION,
+          f"main window caption over AT-SPI is {p.window.get_name()!r}, expected {CAPTION!r}")
+    wait_for(lambda: (x_window_geometry(p.process.pid) == OUTER, x_window_geometry(p.process.pid)),
+             f"the main window's frame to stand at {OUTER[:2]} with outer size "
+             f"{OUTER[2]} x {OUTER[3]}")
+
+
+def test_start_state(p):
+    for box in TAB_ORDER:
+        a = p.boxes[box]
+        check(not has(a, S.CHECKED), f"{box} is ticked at start")
+        check(has(a, S.ENABLED) and has(a, S.SENSITIVE), f"{box} is greyed at start")
+    check(p.result.get_name() == "", f"the result label reads {p.result.get_name()!r} at start, "
+          "expected nothing after the fixed words")
+    fx, fy = extents(p.fixed_words)[:2]
+    ox, oy = p.origin()
+    check((fx - ox, fy - oy) == (376, 447),
+          f"the fixed words stand at {(fx - ox, fy - oy)}, designed at (376, 447)")
+    check(p.focused_box() == "CheckBox1",
+          f"first focus is on {p.focused_box()}, expected CheckBox1 ({BY_ID['CheckBox1'][1]!r})")
+
+
+def test_keyboard_walk(p):
+    # Space right after start ticks the first statement.
+    key("space")
+    wait_for(lambda: has(p.boxes["CheckBox1"], S.CHECKED), "Space to tick CheckBox1")
+    p.wait_result(str(BASE - 3), "Space on CheckBox1")
+    wait_for(lambda: not has(p.boxes["CheckBox2"], S.ENABLED),
+             "CheckBox2 to be greyed while CheckBox1 is ticked")
+    # The greyed box is skipped both ways.
+    key("Tab")
+    p.wait_focus("CheckBox3", "Tab past the greyed CheckBox2")
+    key("shift+Tab")
+    p.wait_focus("CheckBox1", "Shift+Tab past the greyed CheckBox2")
+    key("space")
+    p.wait_result(str(BASE), "Space clearing CheckBox1")
+    wait_for(lambda: has(p.boxes["CheckBox2"], S.ENABLED), "CheckBox2 to be available again")
+
+    # A full round each way, wrapping at both ends.
+    order = TAB_ORDER
+    for step in range(1, len(order) + 1):
+        key("Tab")
+        p.wait_focus(order[step % len(order)], f"Tab number {step} from CheckBox1")
+    for step in range(1, len(order) + 1):
+        key("shift+Tab")
+        p.wait_focus(order[-step % len(order)], f"Shift+Tab number {step} from CheckBox1")
+
+    # Arrows: Right and Down forward, Left and Up backward, wrapping too.
+    moves = [("Left", "CheckBox35"), ("Up", "CheckBox34"), ("Right", "CheckBox35"),
+             ("Down", "CheckBox1"), ("Down", "CheckBox2"), ("Right", "CheckBox3"),
+             ("Up", "CheckBox2"), ("Left", "CheckBox1")]
+    for name, expected in moves:
+        key(name)
+        p.wait_focus(expected, f"the {name} arrow")
+    # Space toggles the focused box, not just the first one.
+    key("Right", "Right", "space")
+    wait_for(lambda: has(p.boxes["CheckBox3"], S.CHECKED), "Space to tick focused CheckBox3")
+    p.wait_result(str(BASE - 2), "Space on CheckBox3")
+    key("space")
+    p.wait_result(str(BASE), "Space clearing CheckBox3")
+    key("Left", "Left")
+    p.wait_focus("CheckBox1", "two Left arrows back to the start")
+
+
+def test_statements_by_mouse(p):
+    before = len(p.name_changes)
+    for box, caption, years, _group, (left, top, width, height) in STATEMENTS:
+        a = p.boxes[box]
+        others = others_in_group(box)
+        # Tick on the caption, clear on the box; both are the designed place.
+        tick_at = p.designed_point(left + 24, top + height // 2)
+        clear_at = p.designed_point(left + 6, top + height // 2)
+        where = f"{box} ({caption!r}, {years:+d}) clicked at client {left + 24},{top + height // 2}"
+        click_at(*tick_at)
+        wait_for(lambda: (has(a, S.CHECKED), extents(a)), f"{where} to be ticked (box extents)")
+        p.wait_result(str(BASE + years), f"ticking {where}")
+        for other in others:
+            wait_for(lambda o=other: not has(p.boxes[o], S.ENABLED)
+                     and not has(p.boxes[o], S.SENSITIVE),
+                     f"{other} to be greyed while {box} is ticked")
+        check(has(a, S.ENABLED), f"{box} greyed itself when ticked")
+        click_at(*clear_at)
+        wait_for(lambda: not has(a, S.CHECKED), f"{box} to be cleared by a click at its box")
+        p.wait_result(str(BASE), f"clearing {box}")
+        for other in others:
+            wait_for(lambda o=other: has(p.boxes[o], S.ENABLED),
+                     f"{other} to be available again after {box} was cleared")
+    # Every change of the result was announced to the screen reader.
+    wait_for(lambda: len(p.name_changes) - before >= 2 * len(STATEMENTS),
+             "a name-changed event from the result label for every change "
+             f"(got {len(p.name_changes) - before} for {2 * len(STATEMENTS)} changes)")
+    expected = [v for s in STATEMENTS for v in (str(BASE + s[2]), str(BASE))]
+    # A toolkit may announce one change both as a new name and as new text.
+    announced = []
+    for value in p.name_changes[before:]:
+        if value.isdigit() and (not announced or announced[-1] != value):
+            announced.append(value)
+    check(announced == expected, f"announced results {announced}, expected {expected}")
+
+
+def test_greyed_box_ignores_input(p):
+    one, two = p.boxes["CheckBox1"], p.boxes["CheckBox2"]
+    x1, y1, _w, h1 = BY_ID["CheckBox1"][4]
+    x2, y2, _w, h2 = BY_ID["CheckBox2"][4]
+    click_at(*p.designed_point(x1 + 24, y1 + h1 // 2))
+    wait_for(lambda: not has(two, S.ENABLED), "CheckBox2 to be greyed after clicking CheckBox1")
+    click_at(*p.designed_point(x2 + 24, y2 + h2 // 2))
+    click_at(*p.designed_point(x2 + 6, y2 + h2 // 2))
+    # X input is handled in order: once the next click on CheckBox1 is seen,
+    # the clicks on the greyed box have been handled too.
+    click_at(*p.designed_point(x1 + 24, y1 + h1 // 2))
+    wait_for(lambda: not has(one, S.CHECKED), "CheckBox1 to be cleared")
+    check(not has(two, S.CHECKED), "a click on the greyed CheckBox2 ticked it")
+    p.wait_result(str(BASE), "clicks on a greyed box and clearing CheckBox1")
+
+
+def open_about_by_mouse(p):
+    menu = [a for a in descendants(p.window)
+            if a.get_role() == Atspi.Role.MENU_ITEM and a.get_name() == MENU_ITEM]
+    check(len(menu) == 1, f"no menu item {MENU_ITEM!r} in the main window")
+    x, y, w, h = extents(menu[0])
+    click_at(x + w // 2, y + h // 2)
+    wait_for(lambda: p.about_window() is not None, "the About window after a click on the menu")
+    return p.about_window()
+
+
+def about_parts(about):
+    texts = [a for a in descendants(about) if a.get_role() == Atspi.Role.TEXT]
+    buttons = [a for a in descendants(about) if a.get_role() == Atspi.Role.PUSH_BUTTON]
+    check(len(texts) == 1, f"the About window has {len(texts)} text objects, expected 1")
+    check([b.get_name() for b in buttons] == [ABOUT_BUTTON],
+          f"the About window's buttons are {[b.get_name() for b in buttons]}, "
+          f"expected [{ABOUT_BUTTON!r}]")
+    return texts[0], buttons[0]
+
+
+def test_about_by_mouse(p):
+    about = open_about_by_mouse(p)
+    check(about.get_name() == ABOUT_CAPTION,
+          f"the About window's caption is {about.get_name()!r}, expected {ABOUT_CAPTION!r}")
+    memo, button = about_parts(about)
+    wait_for(lambda: has(about, S.ACTIVE), "the About window to become active")
+    check(text_of(memo) == ABOUT_TEXT, f"the About text reads {text_of(memo)!r}")
+    check(not has(memo, S.EDITABLE), "the About text is editable")
+    wait_for(lambda: has(memo, S.FOCUSED), "the focus on the About text at the first showing")
+    # The main window takes no input meanwhile; Escape leaves the window open.
+    x1, y1, _w, h1 = BY_ID["CheckBox1"][4]
+    click_at(*p.designed_point(x1 + 24, y1 + h1 // 2))
+    wait_for(lambda: has(about, S.ACTIVE), "the About window to stay active after a click "
+             "on the main window")
+    key("Escape", "Tab")
+    wait_for(lambda: has(button, S.FOCUSED), f"Tab to move the focus to {ABOUT_BUTTON!r}")
+    check(p.about_window() is not None, "Escape closed the About window")
+    # A close request from the desktop closes it.
+    key("alt+F4")
+    wait_for(lambda: p.about_window() is None, "Alt+F4 (a close request) to close the About window")
+    wait_for(lambda: has(p.window, S.ACTIVE), "the main window to be active again")
+    check(not has(p.boxes["CheckBox1"], S.CHECKED), "a click on the main window reached "
+          "CheckBox1 while the About window was open")
+    check(p.process.poll() is None, "the program ended when the About window was closed")
+
+
+def test_about_by_keyboard(p):
+    # Alt alone enters the menu bar, Enter chooses its one command.
+    key("alt")
+    wait_for(lambda: any(has(a, S.FOCUSED) for a in descendants(p.window)
+                         if a.get_role() == Atspi.Role.MENU_ITEM),
+             "Alt to put the focus on the menu item")
+    key("Return")
+    wait_for(lambda: p.about_window() is not None, "the About window after Alt, Enter")
+    about = p.about_window()
+    memo, button = about_parts(about)
+    check(text_of(memo) == ABOUT_TEXT, "the About text changed at the second showing")
+    wait_for(lambda: has(button, S.FOCUSED),
+             f"the focus back on {ABOUT_BUTTON!r}, where it was when the window was closed")
+    # Enter on the text does nothing; on the button it closes the window.
+    key("shift+Tab", "Return", "Escape")
+    wait_for(lambda: has(memo, S.FOCUSED), "Shift+Tab to move the focus to the About text")
+    check(p.about_window() is not None, "Enter or Escape on the About text closed the window")
+    key("Tab", "Return")
+    wait_for(lambda: p.about_window() is None, f"Enter on {ABOUT_BUTTON!r} to close the window")
+    wait_for(lambda: has(p.window, S.ACTIVE), "the main window to be active again")
+    p.wait_focus("CheckBox1", "closing the About window")
+    # The keyboard works on the main window again.
+    key("space")
+    p.wait_result(str(BASE - 3), "Space on CheckBox1 after the About window closed")
+    key("space")
+    p.wait_result(str(BASE), "Space clearing CheckBox1")
+
+
+def opened_lines(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return f.read().splitlines()
+    except FileNotFoundError:
+        return []
+
+
+def test_link(p, opened, host):
+    check(hasattr(p, "link"), "no object with the role link in the main window")
+    check(p.link.get_name() == LINK_CAPTION,
+          f"the link is named {p.link.get_name()!r}, expected {LINK_CAPTION!r}")
+    lx, ly = extents(p.link)[:2]
+    ox, oy = p.origin()
+    check((lx - ox, ly - oy) == LINK_AT, f"the link stands at {(lx - ox, ly - oy)}, "
+          f"designed at {LINK_AT}")
+    address = f"http://{host}/program.htm"
+    point = p.designed_point(LINK_AT[0] + 10, LINK_AT[1] + 7)
+    click_at(*point)
+    wait_for(lambda: (len(opened_lines(opened)) >= 1, opened_lines(opened)),
+             "the stand-in xdg-open to be called after a press on the link")
+    # A second call would come from the same press; give it the time a
+    # spawned process needs, which also ends any double-click interval.
+    time.sleep(0.6)
+    check(opened_lines(opened) == [address],
+          f"xdg-open received {opened_lines(opened)}, expected exactly [{address!r}]")
+    # A double click opens the address once more, not twice.
+    click_at(*point, repeat=2)
+    wait_for(lambda: (len(opened_lines(opened)) >= 2, opened_lines(opened)),
+             "the stand-in xdg-open to be called after a double click on the link")
+    time.sleep(0.6)
+    check(opened_lines(opened) == [address, address],
+          f"after a press and a double click xdg-open received {opened_lines(opened)}, "
+          "expected the address twice")
+    check(p.process.poll() is None, "the program ended after opening the link")
+    wait_for(lambda: has(p.window, S.ACTIVE), "the main window to stay active")
+
+
+def test_alt_f4_ends(p):
+    key("alt+F4")
+    try:
+        status = p.process.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program still runs after Alt+F4 on the main window") from None
+    check(status == 0, f"the program ended with status {status} after Alt+F4, expected 0")
+
+
+def enable_screen_reader():
+    """Says on the session bus what a screen reader says when it starts;
+    the toolkit then exposes the program on the accessibility bus."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
+                                         GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, 10000, None)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--link-host", required=True)
+    parser.add_argument("--opened", required=True, help="file the stand-in xdg-open appends to")
+    parser.add_argument("--stderr", required=True, help="file for the program's error output")
+    args = parser.parse_args()
+
+    started = time.monotonic()
+    enable_screen_reader()
+    Atspi.init()
+    p = Program(args.program, args.stderr)
+    failures = 0
+
+    def run(name, test, *extra):
+        nonlocal failures
+        try:
+            test(p, *extra)
+            print(f"PASS {name}", flush=True)
+        except Failure as failure:
+            failures += 1
+            print(f"FAIL {name}: {failure}", flush=True)
+        except Exception:  # a broken check is a failure, with its trace
+            failures += 1
+            print(f"FAIL {name}: {traceback.format_exc()}", flush=True)
+
+    try:
+        try:
+            p.attach()
+        except Failure as failure:
+            print(f"FAIL start: {failure}")
+            return 1
+        run("window caption and outer geometry", test_window)
+        run("start state read by a screen reader", test_start_state)
+        run("keyboard walk", test_keyboard_walk)
+        run("every statement ticked and cleared by mouse", test_statements_by_mouse)
+        run("greyed statement ignores the mouse", test_greyed_box_ignores_input)
+        run("About window by mouse, Escape, close request", test_about_by_mouse)
+        run("About window by keyboard", test_about_by_keyboard)
+        run("link opens its address", test_link, args.opened, args.link_host)
+        run("Alt+F4 ends the program with status 0", test_alt_f4_ends)
+    finally:
+        if p.process.poll() is None:
+            p.process.kill()
+            p.process.wait()
+        p.stderr.seek(0)
+        output = p.stderr.read()
+        if failures and output:
+            print("program error output:\n" + output)
+    print(f"{failures} failed, in {time.monotonic() - started:.1f} s")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs the end-to-end suite on the built program:
+#   tests/e2e/run-e2e.sh PATH/TO/lifespan [LINK_HOST]
+# The program runs on a private X server with openbox (../with-desktop.sh),
+# on a private session bus whose accessibility bus starts on demand, with a
+# stand-in xdg-open first on PATH that only records what it is given, so no
+# browser ever starts. LINK_HOST is the host the link's address must carry.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "${1:?usage: run-e2e.sh PATH/TO/lifespan [LINK_HOST]}")
+host=${2:-example.org}
+
+for tool in dbus-run-session xdotool xwininfo xprop; do
+    command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed" >&2; exit 2; }
+done
+# The AT-SPI bindings belong to the system's Python, not to one that a
+# version manager may put first on PATH.
+python=
+for candidate in /usr/bin/python3 python3; do
+    if "$candidate" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' 2>/dev/null; then
+        python=$candidate
+        break
+    fi
+done
+[ -n "$python" ] || { echo "e2e: no python3 with the AT-SPI bindings (python3-gi, gir1.2-atspi-2.0)" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/bin" "$work/runtime"
+cat >"$work/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$*" >>'$work/opened'
+STANDIN
+chmod +x "$work/bin/xdg-open"
+
+# Nothing from the caller's desktop may choose another opener or bus.
+unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION \
+    KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS \
+    QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+export PATH="$work/bin:$PATH" XDG_RUNTIME_DIR="$work/runtime"
+
+"$here/../with-desktop.sh" dbus-run-session -- \
+    "$python" "$here/lifespan_e2e.py" --program "$program" --link-host "$host" \
+    --opened "$work/opened" --stderr "$work/stderr"
