@@ -31,11 +31,14 @@ export DISPLAY=":$(head -n1 "$numberfile")"
 
 openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!
-# openbox owns the WM_S0 selection once it manages the screen.
-for _ in $(seq 100); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
+# openbox announces itself on the root window once it manages the screen.
+managed=
+for _ in $(seq 400); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then managed=1; break; fi
+    kill -0 "$openbox_pid" 2>/dev/null || break
     sleep 0.05
 done
+[ -n "$managed" ] || { echo "with-desktop: openbox did not start managing the screen" >&2; exit 2; }
 
 unset QT_QPA_PLATFORM
 "$@"
