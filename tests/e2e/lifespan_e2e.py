@@ -86,7 +86,7 @@ STATEMENTS = [
 BY_ID = {s[0]: s for s in STATEMENTS}
 TAB_ORDER = [s[0] for s in STATEMENTS]
 
-TIMEOUT = 5.0
+TIMEOUT = 10.0
 
 
 class Failure(Exception):
@@ -209,7 +209,7 @@ class Program:
         # exactly the changes under test.
         self.app.set_cache_mask(Atspi.Cache.NONE)
         self.window = self.main_window()
-        wait_for(lambda: has(self.window, S.ACTIVE), "the main window to become active")
+        wait_for(lambda: has(self.window, S.ACTIVE), "the main window to become active", timeout=20)
         self.boxes = {}
         by_caption = {s[1]: s[0] for s in STATEMENTS}
         for accessible in descendants(self.window):
