@@ -2,8 +2,7 @@
 // it answers while shown modally from the menu, close requests, the focus it
 // keeps between showings, and that the main window takes no input meanwhile.
 
-#include "Oprogram.h"
-#include "UGlavn.h"
+#include "AboutShowing.h"
 
 #include <QtTest>
 
@@ -37,81 +36,22 @@ QWidget *control(Control which)
     return Form2->findChild<QPushButton *>(QStringLiteral("Button1"));
 }
 
-QPlainTextEdit *memo()
-{
-    return Form2->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
-}
-
-QPushButton *button()
-{
-    return Form2->findChild<QPushButton *>(QStringLiteral("Button1"));
-}
-
-QAction *aboutCommand()
-{
-    return Form1->findChild<QAction *>(QStringLiteral("N1"));
-}
-
 QCheckBox *box(const char *name)
 {
     return Form1->findChild<QCheckBox *>(QLatin1String(name));
 }
 
-// What happened while the About window was shown modally.
-struct Showing
+// A showing, and whether act left the window as expected: open, or closed.
+struct ExpectedShowing : Showing
 {
-    bool opened = false;      // it came up, active, while the menu command ran
-    bool mismatch = false;    // open after act when it should have closed, or the reverse
-    int result = -1;          // the modal result
-    QWidget *focusAtOpen = nullptr;
+    bool mismatch = false; // open after act when it should have closed, or the reverse
 };
 
-// Chooses the menu command (through choose, or by triggering N1) and runs
-// act once the About window is up and active. A window that act should have
-// closed but did not is closed and recorded as a mismatch, as is one left open
-// past the guard, so a fault cannot block the suite.
-Showing showAbout(const std::function<void()> &act, bool expectOpenAfterAct,
-                  const std::function<void()> &choose = {})
+ExpectedShowing showAboutExpecting(const std::function<void()> &act, bool expectOpenAfterAct,
+                                   const std::function<void()> &choose = {})
 {
-    Showing showing;
-    // Polls rather than firing once: choosing by keyboard runs the event
-    // loop before the window is up.
-    QTimer actor;
-    actor.setInterval(10);
-    QObject::connect(&actor, &QTimer::timeout, [&] {
-        if (!Form2->isVisible() || QApplication::activeWindow() != Form2)
-            return;
-        actor.stop();
-        showing.opened = true;
-        showing.focusAtOpen = QApplication::focusWidget();
-        act();
-        // Key and mouse events are delivered synchronously, so whatever
-        // act should have done is done.
-        if (Form2->isVisible()) {
-            showing.mismatch = !expectOpenAfterAct;
-            Form2->reject();
-        } else {
-            showing.mismatch = expectOpenAfterAct;
-        }
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        actor.stop();
-        if (Form2->isVisible()) {
-            showing.mismatch = true;
-            Form2->reject();
-        }
-    });
-    actor.start();
-    guard.start(20000);
-    QSignalSpy finished(Form2, &QDialog::finished);
-    if (choose)
-        choose();
-    else
-        aboutCommand()->trigger();
-    if (finished.count() == 1)
-        showing.result = finished.first().first().toInt();
+    ExpectedShowing showing{showAbout(act, choose)};
+    showing.mismatch = showing.guardFired || (showing.opened && showing.openAfterAct != expectOpenAfterAct);
     return showing;
 }
 
@@ -191,7 +131,7 @@ void AboutWindowTest::design()
     QCOMPARE(ok->geometry(), QRect(88, 176, 337, 25));
 
     // Showing a dialog makes an auto-default button its default one.
-    showAbout([&] {
+    showAboutExpecting([&] {
         QVERIFY(!ok->isDefault());
         QVERIFY(!ok->autoDefault());
         QCOMPARE(Form2->frameGeometry(), QRect(278, 250, 531, 244));
@@ -201,7 +141,7 @@ void AboutWindowTest::design()
 void AboutWindowTest::textIsSelectableAndCopyable()
 {
     QGuiApplication::clipboard()->clear();
-    const Showing showing = showAbout([] {
+    const auto showing = showAboutExpecting([] {
         key(Form2, Qt::Key_A, Qt::ControlModifier);
         key(Form2, Qt::Key_C, Qt::ControlModifier);
     }, true);
@@ -244,7 +184,7 @@ void AboutWindowTest::keys()
 
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
     bool hadFocus = false;
-    const Showing showing = showAbout([&] {
+    const auto showing = showAboutExpecting([&] {
         QWidget *target = control(focused);
         target->setFocus(Qt::OtherFocusReason);
         hadFocus = target->hasFocus();
@@ -281,7 +221,7 @@ void AboutWindowTest::tabMovesBetweenTheTwo()
     QFETCH(Control, to);
 
     QWidget *focusAfter = nullptr;
-    const Showing showing = showAbout([&] {
+    const auto showing = showAboutExpecting([&] {
         control(from)->setFocus(Qt::OtherFocusReason);
         key(Form2, Qt::Key_Tab, modifiers);
         focusAfter = QApplication::focusWidget();
@@ -294,7 +234,7 @@ void AboutWindowTest::tabMovesBetweenTheTwo()
 void AboutWindowTest::closeRequestClosesLikeTheButton()
 {
     bool closeAccepted = false;
-    const Showing showing = showAbout([&] {
+    const auto showing = showAboutExpecting([&] {
         closeAccepted = Form2->windowHandle()->close();
     }, false);
     QVERIFY(showing.opened);
@@ -304,7 +244,7 @@ void AboutWindowTest::closeRequestClosesLikeTheButton()
     // Hidden, not destroyed: the same window opens again.
     QVERIFY(Form2->isHidden());
     QTRY_COMPARE(QApplication::activeWindow(), Form1);
-    const Showing again = showAbout([] {}, true);
+    const auto again = showAboutExpecting([] {}, true);
     QVERIFY(again.opened);
     QCOMPARE(memo()->toPlainText(), AboutText);
 }
@@ -327,7 +267,7 @@ void AboutWindowTest::focusReturnsAtTheNextShowing()
     QFETCH(QString, closeWith);
     QFETCH(Control, focusNext);
 
-    const Showing first = showAbout([&] {
+    const auto first = showAboutExpecting([&] {
         if (tabFirst)
             key(Form2, Qt::Key_Tab);
         if (closeWith == u"space") {
@@ -344,7 +284,7 @@ void AboutWindowTest::focusReturnsAtTheNextShowing()
     QVERIFY(!first.mismatch);
     QCOMPARE(first.focusAtOpen, memo());
 
-    const Showing second = showAbout([] {}, true);
+    const auto second = showAboutExpecting([] {}, true);
     QVERIFY(second.opened);
     QCOMPARE(second.focusAtOpen, control(focusNext));
 }
@@ -352,7 +292,7 @@ void AboutWindowTest::focusReturnsAtTheNextShowing()
 void AboutWindowTest::placeAndSizeAreKept()
 {
     const QRect moved(300, 200, 600, 300);
-    const Showing first = showAbout([&] {
+    const auto first = showAboutExpecting([&] {
         Form2->move(moved.topLeft());
         Form2->resize(moved.size() - (Form2->frameGeometry().size() - Form2->size()));
     }, true);
@@ -360,7 +300,7 @@ void AboutWindowTest::placeAndSizeAreKept()
     QCOMPARE(Form2->frameGeometry(), moved);
 
     QRect atSecond;
-    const Showing second = showAbout([&] { atSecond = Form2->frameGeometry(); }, true);
+    const auto second = showAboutExpecting([&] { atSecond = Form2->frameGeometry(); }, true);
     QVERIFY(second.opened);
     QCOMPARE(atSecond, moved);
 }
@@ -372,7 +312,7 @@ void AboutWindowTest::smallerWindowScrolls()
     bool barsWhenSmall = false;
     bool barsWhenDesigned = true;
     QRect textWhenSmall;
-    const Showing showing = showAbout([&] {
+    const auto showing = showAboutExpecting([&] {
         barsWhenDesigned = scroll->horizontalScrollBar()->isVisible()
                 || scroll->verticalScrollBar()->isVisible();
         Form2->resize(250, 120);
@@ -403,7 +343,7 @@ void AboutWindowTest::mainWindowTakesNoInputMeanwhile()
     town->setFocus();
 
     int menuRuns = 0;
-    const Showing showing = showAbout([&] {
+    const auto showing = showAboutExpecting([&] {
         QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
                           town->mapTo(Form1, QPoint(8, town->height() / 2)));
         QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
@@ -456,7 +396,7 @@ void AboutWindowTest::menuCommand()
 
     QWidget *focusBefore = QApplication::focusWidget();
     QVERIFY(focusBefore);
-    const Showing showing = showAbout([] {
+    const auto showing = showAboutExpecting([] {
         key(Form2, Qt::Key_Tab);
         key(Form2, Qt::Key_Space);
     }, false, [&] {

@@ -3,8 +3,7 @@
 // the modal showing. Keys are typed through the X server (xdotool), so they
 // take the same road as the user's and reach the window manager first.
 
-#include "Oprogram.h"
-#include "UGlavn.h"
+#include "AboutShowing.h"
 
 #include <QtTest>
 
@@ -15,16 +14,6 @@
 #include <functional>
 
 namespace {
-
-QPlainTextEdit *memo()
-{
-    return Form2->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
-}
-
-QPushButton *button()
-{
-    return Form2->findChild<QPushButton *>(QStringLiteral("Button1"));
-}
 
 // Types a key combination (xdotool syntax, "alt+F4") on the X server.
 bool typeKeys(const QString &keys)
@@ -53,52 +42,30 @@ private:
     bool m_seen = false;
 };
 
-struct Showing
+struct FramedShowing
 {
     bool opened = false;
-    bool closed = false;       // act closed it
-    QRect frame;               // outer geometry once up
+    bool closed = false; // act closed it
+    QRect frame;         // outer geometry once up
     int result = -1;
 };
 
-// Runs the menu command and, once the About window is exposed and active,
-// act; a window that act left open is closed afterwards. A guard closes it
-// in any case, so a fault cannot block the suite.
-Showing showAbout(const std::function<void()> &act)
+// Runs the menu command and, once the About window is framed, act.
+FramedShowing showFramedAbout(const std::function<void()> &act)
 {
-    Showing showing;
-    QTimer actor;
-    actor.setInterval(20);
-    QObject::connect(&actor, &QTimer::timeout, [&] {
-        if (!Form2->isVisible() || !Form2->windowHandle()->isExposed()
-            || QApplication::activeWindow() != Form2)
-            return;
-        actor.stop();
-        showing.opened = true;
+    FramedShowing framed;
+    const Showing showing = showAbout([&] {
         // The frame size is set once the window manager has framed it; the
         // test compares what it finally is.
         static_cast<void>(QTest::qWaitFor(
             [] { return Form2->frameGeometry() == QRect(278, 250, 531, 244); }, 5000));
-        showing.frame = Form2->frameGeometry();
+        framed.frame = Form2->frameGeometry();
         act();
-        showing.closed = !Form2->isVisible();
-        if (Form2->isVisible())
-            Form2->reject();
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        actor.stop();
-        if (Form2->isVisible())
-            Form2->reject();
-    });
-    actor.start();
-    guard.start(30000);
-    QSignalSpy finished(Form2, &QDialog::finished);
-    Form1->findChild<QAction *>(QStringLiteral("N1"))->trigger();
-    if (finished.count() == 1)
-        showing.result = finished.first().first().toInt();
-    return showing;
+    }, {}, 30000);
+    framed.opened = showing.opened;
+    framed.closed = showing.opened && !showing.openAfterAct;
+    framed.result = showing.result;
+    return framed;
 }
 
 } // namespace
@@ -137,7 +104,7 @@ void AboutDesktopTest::cleanupTestCase()
 
 void AboutDesktopTest::outerGeometry()
 {
-    const Showing showing = showAbout([] {});
+    const FramedShowing showing = showFramedAbout([] {});
     QVERIFY(showing.opened);
     QCOMPARE(showing.frame, QRect(278, 250, 531, 244));
     QTRY_COMPARE(QApplication::activeWindow(), Form1);
@@ -167,7 +134,7 @@ void AboutDesktopTest::closing()
 
     bool typed = true;
     bool arrived = true;
-    const Showing showing = showAbout([&] {
+    const FramedShowing showing = showFramedAbout([&] {
         if (onButton)
             button()->setFocus(Qt::OtherFocusReason);
         else

@@ -3,8 +3,7 @@
 // "right" 800x600 at 1280,0). It follows the active main window to its
 // monitor at the same offset, pulled back inside the right and bottom edges.
 
-#include "Oprogram.h"
-#include "UGlavn.h"
+#include "AboutShowing.h"
 
 #include <QtTest>
 
@@ -13,33 +12,17 @@
 namespace {
 
 // Shows the About window from the menu, notes its outer geometry once it is
-// up and active (after moving it to moveTo, if given), and closes it. An invalid rectangle means it never came up;
-// a guard closes it in any case, so a fault cannot block the suite.
+// up (after moving it to moveTo, if given), and closes it with a close
+// request. An invalid rectangle means it never came up.
 QRect aboutFrameWhenShown(QPoint moveTo = {})
 {
     QRect frame;
-    QTimer actor;
-    actor.setInterval(10);
-    QObject::connect(&actor, &QTimer::timeout, [&] {
-        if (!Form2->isVisible() || QApplication::activeWindow() != Form2)
-            return;
-        actor.stop();
-        frame = Form2->frameGeometry();
-        if (!moveTo.isNull()) {
+    showAbout([&] {
+        if (!moveTo.isNull())
             Form2->move(moveTo);
-            frame = Form2->frameGeometry();
-        }
+        frame = Form2->frameGeometry();
         Form2->windowHandle()->close();
     });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        actor.stop();
-        Form2->reject();
-    });
-    actor.start();
-    guard.start(20000);
-    Form1->findChild<QAction *>(QStringLiteral("N1"))->trigger();
     return frame;
 }
 

@@ -1,0 +1,89 @@
+// Drives one modal showing of the About window in the tests: the menu
+// command runs exec(), so whatever a test does to the open window has to
+// happen from inside that nested event loop.
+#pragma once
+
+#include "Oprogram.h"
+#include "UGlavn.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+inline QPlainTextEdit *memo()
+{
+    return Form2->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+}
+
+inline QPushButton *button()
+{
+    return Form2->findChild<QPushButton *>(QStringLiteral("Button1"));
+}
+
+inline QAction *aboutCommand()
+{
+    return Form1->findChild<QAction *>(QStringLiteral("N1"));
+}
+
+// What happened while the About window was shown modally.
+struct Showing
+{
+    bool opened = false;       // it came up, exposed and active, while the command ran
+    bool openAfterAct = false; // act left it open
+    bool guardFired = false;   // it was still open when the guard ran out
+    int result = -1;           // the modal result
+    QWidget *focusAtOpen = nullptr;
+};
+
+// Chooses the menu command (through choose, or by triggering N1) and runs
+// act once the About window is up, exposed and active. A window that act
+// left open is closed afterwards, and a guard closes it in any case, so a
+// fault cannot block the suite.
+inline Showing showAbout(const std::function<void()> &act, const std::function<void()> &choose = {},
+                         int guardMilliseconds = 20000)
+{
+    Showing showing;
+    // Polls rather than firing once: choosing by keyboard runs the event
+    // loop before the window is up.
+    QTimer actor;
+    actor.setInterval(10);
+    QObject::connect(&actor, &QTimer::timeout, [&] {
+        if (!Form2->isVisible() || !Form2->windowHandle()->isExposed()
+            || QApplication::activeWindow() != Form2)
+            return;
+        actor.stop();
+        showing.opened = true;
+        showing.focusAtOpen = QApplication::focusWidget();
+        act();
+        // Key and mouse events are delivered synchronously, so whatever act
+        // should have done is done.
+        showing.openAfterAct = Form2->isVisible();
+        if (showing.openAfterAct)
+            Form2->reject();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        actor.stop();
+        if (Form2->isVisible()) {
+            showing.guardFired = true;
+            Form2->reject();
+        }
+    });
+    actor.start();
+    guard.start(guardMilliseconds);
+    QSignalSpy finished(Form2, &QDialog::finished);
+    if (choose)
+        choose();
+    else
+        aboutCommand()->trigger();
+    if (finished.count() == 1)
+        showing.result = finished.first().first().toInt();
+    return showing;
+}
