@@ -12,19 +12,7 @@ build_dir=${BUILD_DIR:-build-bench}
 
 if [ "${1:-}" != --inside ]; then
     runs=${1:-15}
-    scripts/install-deps.sh build
-    missing=()
-    for package in xvfb xauth openbox x11-utils libxcb1-dev; do
-        status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-        [ "$status" = "install ok installed" ] || missing+=("$package")
-    done
-    if [ ${#missing[@]} -gt 0 ]; then
-        as_root=()
-        [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-        export DEBIAN_FRONTEND=noninteractive
-        "${as_root[@]}" apt-get update -qq
-        "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-    fi
+    scripts/install-deps.sh build xvfb xauth openbox x11-utils libxcb1-dev
     cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$build_dir" --parallel "$(nproc)" --target lifespan >/dev/null
     cmake -S bench -B "$build_dir/bench" -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages a task needs, only those that are missing:
-#   scripts/install-deps.sh build|test
+#   scripts/install-deps.sh build|test [EXTRA-PACKAGE...]
 # Runs apt-get as root, through sudo otherwise. Quick when all is present.
 set -euo pipefail
 
@@ -18,8 +18,9 @@ test_packages=(
 case "${1:-build}" in
     build) wanted=("${build_packages[@]}") ;;
     test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 build|test" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test [EXTRA-PACKAGE...]" >&2; exit 2 ;;
 esac
+wanted+=("${@:2}")
 
 missing=()
 for package in "${wanted[@]}"; do
