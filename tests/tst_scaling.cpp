@@ -1,8 +1,9 @@
-// The main window on a screen whose text is larger than the design assumes.
+// Both windows on a screen whose text is larger than the design assumes.
 // Run twice by CTest: in the toolkit's unscaled mode at 120 dpi, where the
 // window scales its controls itself, and with the toolkit's own 1.25 scale
 // factor, where the window must not scale a second time.
 
+#include "Oprogram.h"
 #include "UGlavn.h"
 
 #include <QCheckBox>
@@ -44,30 +45,38 @@ private slots:
 
     void controls_data()
     {
+        QTest::addColumn<bool>("about");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("designed");
         QTest::addColumn<int>("designedPixels");
-        QTest::newRow("first box") << "CheckBox1" << QRect(8, 8, 350, 17) << 12;
-        QTest::newRow("wrapped box") << "CheckBox8" << QRect(8, 184, 350, 41) << 12;
-        QTest::newRow("indented box") << "CheckBox34" << QRect(392, 359, 97, 17) << 12;
-        QTest::newRow("fixed words") << "Label4" << QRect(376, 447, 113, 20) << 16;
-        QTest::newRow("credit") << "Label5" << QRect(8, 488, 201, 15) << 13;
+        QTest::newRow("first box") << false << "CheckBox1" << QRect(8, 8, 350, 17) << 12;
+        QTest::newRow("wrapped box") << false << "CheckBox8" << QRect(8, 184, 350, 41) << 12;
+        QTest::newRow("indented box") << false << "CheckBox34" << QRect(392, 359, 97, 17) << 12;
+        QTest::newRow("fixed words") << false << "Label4" << QRect(376, 447, 113, 20) << 16;
+        QTest::newRow("credit") << false << "Label5" << QRect(8, 488, 201, 15) << 13;
+        QTest::newRow("about text") << true << "Memo1" << QRect(8, 8, 505, 153) << 16;
+        QTest::newRow("about button") << true << "Button1" << QRect(88, 176, 337, 25) << 13;
     }
 
     void controls()
     {
+        QFETCH(bool, about);
         QFETCH(QString, name);
         QFETCH(QRect, designed);
         QFETCH(int, designedPixels);
 
-        TForm1 window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *control = window.findChild<QWidget *>(name);
+        std::unique_ptr<QWidget> window;
+        if (about)
+            window = std::make_unique<TForm2>();
+        else
+            window = std::make_unique<TForm1>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *control = window->findChild<QWidget *>(name);
         QVERIFY(control);
 
         // Outer size stays as designed in either mode.
-        QTRY_COMPARE(window.frameGeometry().size(), QSize(743, 571));
+        QTRY_COMPARE(window->frameGeometry().size(), about ? QSize(531, 244) : QSize(743, 571));
 
         if (toolkitScale != 1.0) {
             // The toolkit already scales everything: logical layout unchanged.
@@ -77,11 +86,11 @@ private slots:
         }
 
         // First step: the window's font grows with the dpi, 11 px -> 14 px.
-        QCOMPARE(window.font().pixelSize(), 14);
+        QCOMPARE(window->font().pixelSize(), 14);
         // Second step: controls scale by the ratio of the text heights.
-        QFont designedFont = window.font();
+        QFont designedFont = window->font();
         designedFont.setPixelSize(11);
-        const int measured = QFontMetrics(window.font()).height();
+        const int measured = QFontMetrics(window->font()).height();
         const int reference = QFontMetrics(designedFont).height();
         QVERIFY(measured > reference);
         QCOMPARE(control->geometry(), scaledRect(designed, measured, reference));
