@@ -8,6 +8,9 @@ for tool in Xvfb openbox; do
     command -v "$tool" >/dev/null || { echo "with-desktop: $tool is not installed" >&2; exit 2; }
 done
 
+# A fresh container may lack the socket directory that a booted system has.
+[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || true
+
 # Xvfb picks a free display itself and writes its number to the given fd.
 numberfile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
