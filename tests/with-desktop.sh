@@ -2,46 +2,67 @@
 # Runs a command on a private X server with a window manager:
 #   tests/with-desktop.sh COMMAND [ARG...]
 # Xvfb at 96 dpi, openbox managing frames and focus. Both end with the command.
+#
+# Any number of these may run side by side: Xvfb chooses a free display
+# itself, nothing else is shared, and every wait is for an event, not a time.
 set -euo pipefail
 
-for tool in Xvfb openbox; do
+for tool in Xvfb openbox xdpyinfo xprop; do
     command -v "$tool" >/dev/null || { echo "with-desktop: $tool is not installed" >&2; exit 2; }
 done
 
 # A fresh container may lack the socket directory that a booted system has.
 [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || true
 
-# Xvfb picks a free display itself and writes its number to the given fd.
-numberfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
-xvfb=$!
+work=$(mktemp -d)
+xvfb_pid=
 openbox_pid=
 cleanup() {
     [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
-    rm -f "$numberfile"
+    rm -rf "$work"
 }
 trap cleanup EXIT
 
-for _ in $(seq 200); do
-    [ -s "$numberfile" ] && break
-    kill -0 "$xvfb" 2>/dev/null || { echo "with-desktop: Xvfb did not start" >&2; exit 2; }
-    sleep 0.05
-done
-[ -s "$numberfile" ] || { echo "with-desktop: Xvfb did not report a display" >&2; exit 2; }
-export DISPLAY=":$(head -n1 "$numberfile")"
+# Fails the run with the tool's own words, not only ours.
+give_up() {
+    echo "with-desktop: $1" >&2
+    for log in "$work"/*.log; do
+        [ -s "$log" ] && sed "s|^|  $(basename "$log" .log): |" "$log" >&2
+    done
+    exit 2
+}
 
-openbox --sm-disable >/dev/null 2>&1 &
+# Polls a condition every 50 ms for up to 20 s, while the process lives.
+await() {
+    local pid=$1; shift
+    for _ in $(seq 400); do
+        "$@" && return 0
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+
+# Xvfb picks a free display and writes its number to the given fd once it
+# serves. -noreset: without it the server resets whenever its last client
+# leaves, and a client connecting in that moment (openbox right after our
+# own probe) is turned away.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
+    3>"$work/display" >"$work/Xvfb.log" 2>&1 &
+xvfb_pid=$!
+await "$xvfb_pid" test -s "$work/display" || give_up "Xvfb did not report a display"
+export DISPLAY=":$(head -n1 "$work/display")"
+xdpyinfo >/dev/null 2>"$work/xdpyinfo.log" || give_up "the display $DISPLAY does not accept connections"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
 openbox_pid=$!
 # openbox announces itself on the root window once it manages the screen.
-managed=
-for _ in $(seq 400); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then managed=1; break; fi
-    kill -0 "$openbox_pid" 2>/dev/null || break
-    sleep 0.05
-done
-[ -n "$managed" ] || { echo "with-desktop: openbox did not start managing the screen" >&2; exit 2; }
+wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+await "$openbox_pid" wm_announced || give_up "openbox did not start managing the screen on $DISPLAY"
 
 unset QT_QPA_PLATFORM
-"$@"
+status=0
+"$@" || status=$?
+exit "$status"
