@@ -49,6 +49,9 @@ int main(int argc, char *argv[])
     platformStarted();
     // Arguments other than the toolkit's own are ignored.
     QApplication::setApplicationName(applicationTitle(QApplication::applicationFilePath()));
+    // Docks and task switchers on Wayland match the window to its desktop
+    // entry, and so to its name and icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Lifespan"));
     quitOnTerminationSignals(&app);
 
     TForm1 mainWindow;

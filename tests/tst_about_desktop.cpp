@@ -4,6 +4,7 @@
 // take the same road as the user's and reach the window manager first.
 
 #include "AboutShowing.h"
+#include "DesktopPatience.h"
 
 #include <QtTest>
 
@@ -91,7 +92,7 @@ void AboutDesktopTest::initTestCase()
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(QTest::qWaitForWindowActive(Form1, DesktopPatience));
 }
 
 void AboutDesktopTest::cleanupTestCase()
@@ -107,7 +108,7 @@ void AboutDesktopTest::outerGeometry()
     const FramedShowing showing = showFramedAbout([] {});
     QVERIFY(showing.opened);
     QCOMPARE(showing.frame, QRect(278, 250, 531, 244));
-    QTRY_COMPARE(QApplication::activeWindow(), Form1);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, DesktopPatience);
 }
 
 void AboutDesktopTest::closing_data()
@@ -157,7 +158,7 @@ void AboutDesktopTest::closing()
     QCOMPARE(showing.result, int(QDialog::Rejected));
     QVERIFY(Form2->isHidden());
     QCOMPARE(memo()->toPlainText().count(QLatin1Char('\n')), 4);
-    QTRY_COMPARE(QApplication::activeWindow(), Form1);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, DesktopPatience);
 }
 
 QTEST_MAIN(AboutDesktopTest)

@@ -2,6 +2,7 @@
 // real desktop shows, the frame around the window and the first focus.
 
 #include "UGlavn.h"
+#include "DesktopPatience.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -23,15 +24,15 @@ private slots:
     {
         TForm1 window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, DesktopPatience));
+        QVERIFY(QTest::qWaitForWindowActive(&window, DesktopPatience));
 
         // The frame is the window manager's; the designed size includes it.
         QVERIFY(!window.windowHandle()->frameMargins().isNull());
-        QTRY_COMPARE(window.frameGeometry(), QRect(189, 114, 743, 571));
+        QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry(), QRect(189, 114, 743, 571), DesktopPatience);
 
         auto *first = window.findChild<QAbstractButton *>("CheckBox1");
-        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), first, DesktopPatience);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(first->isChecked());
         QCOMPARE(window.findChild<QLabel *>("Label1")->text(), QString("73"));

@@ -5,6 +5,7 @@
 // can start: Qt runs xdg-open whenever it finds one, before $BROWSER or any
 // browser it knows by name.
 #include "DesktopOpener.h"
+#include "DesktopPatience.h"
 #include "LinkLabel.h"
 #include "UGlavn.h"
 
@@ -138,9 +139,9 @@ void TestLinkLabelDesktop::clickOpensThroughDesktop()
     const QString expected = QStringLiteral("http://") + label->hyperLink();
 
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, DesktopPatience));
     form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, DesktopPatience));
     if (auto *scroll = form.findChild<QScrollArea *>())
         scroll->ensureWidgetVisible(label);
     MouseCounter mouse(label);
@@ -151,7 +152,7 @@ void TestLinkLabelDesktop::clickOpensThroughDesktop()
     const QPoint away = form.mapToGlobal(form.rect().center());
     QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(away.x()),
                      QString::number(away.y())}));
-    QTRY_VERIFY(form.underMouse());
+    QTRY_VERIFY_WITH_TIMEOUT(form.underMouse(), DesktopPatience);
     QVERIFY(!label->underMouse());
 
     const QPoint at = label->mapToGlobal(label->rect().center());
@@ -159,23 +160,23 @@ void TestLinkLabelDesktop::clickOpensThroughDesktop()
     // pointer already is there. The label seeing the pointer is the sign.
     QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(at.x()),
                      QString::number(at.y())}));
-    QTRY_VERIFY(label->underMouse());
+    QTRY_VERIFY_WITH_TIMEOUT(label->underMouse(), DesktopPatience);
     QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks),
                      QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("1")}));
 
     // The clicks came as the platform reports them: one press, and a
     // double-click event for the second press of a double click.
-    QTRY_COMPARE(mouse.releases, clicks);
+    QTRY_COMPARE_WITH_TIMEOUT(mouse.releases, clicks, DesktopPatience);
     QCOMPARE(mouse.presses, 1);
     QCOMPARE(mouse.doubleClicks, clicks - 1);
-    QTRY_COMPARE(logged(), QStringList{expected});
+    QTRY_COMPARE_WITH_TIMEOUT(logged(), QStringList{expected}, DesktopPatience);
 
     // Every press has been handled; an address opened now goes out after
     // any second one the clicks might have caused, so once it is logged
     // nothing else from the clicks is still on its way.
     const QString marker = QStringLiteral("http://marker.invalid/");
     desktop::openAddress(marker);
-    QTRY_VERIFY(logged().contains(marker));
+    QTRY_VERIFY_WITH_TIMEOUT(logged().contains(marker), DesktopPatience);
     QStringList lines = logged();
     lines.removeAll(marker);
     QCOMPARE(lines, QStringList{expected});

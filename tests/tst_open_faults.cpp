@@ -4,6 +4,7 @@
 // the toolkit looks the desktop's browser up only once per run.
 
 #include "LinkLabel.h"
+#include "DesktopPatience.h"
 #include "UGlavn.h"
 
 #include <QAbstractButton>
@@ -45,7 +46,7 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to detect a web browser"));
         TForm1 window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, DesktopPatience));
         auto *link = window.findChild<TLinkLabel *>("LinkLabel1");
         QVERIFY(link);
 

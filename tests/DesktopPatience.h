@@ -1,0 +1,7 @@
+// How long the real-desktop suites wait for the X server and the window
+// manager. A loaded machine, or several desktops side by side, can take
+// seconds to map and activate a window; a fault never ends a wait early
+// enough to matter, so the waits are generous.
+#pragma once
+
+inline constexpr int DesktopPatience = 30000; // milliseconds
