@@ -1,5 +1,7 @@
 #include "WrapCheckBox.h"
 
+#include "ControlsAccessible.h"
+
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -7,6 +9,7 @@
 WrapCheckBox::WrapCheckBox(QWidget *parent)
     : QCheckBox(parent)
 {
+    controls::installAccessibility();
 }
 
 void WrapCheckBox::setWordWrap(bool on)
