@@ -57,3 +57,12 @@ bool WrapCheckBox::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
 }
+
+void WrapCheckBox::nextCheckState()
+{
+    // A click that was started while the box was available (a screen
+    // reader's press clicks a moment later) lands on a greyed box when
+    // another member of its group was ticked meanwhile: it changes nothing.
+    if (isEnabled())
+        QCheckBox::nextCheckState();
+}

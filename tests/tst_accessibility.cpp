@@ -85,6 +85,7 @@ private slots:
     void everyRoadMovesTheEstimateOnce();
     void greyedStatementRefusesEveryRoad_data();
     void greyedStatementRefusesEveryRoad();
+    void greyedWhilePressed();
     void statementAreaIsTheWholeBox();
     void menuCommandAnswersAtOnce();
     void linkIsFollowedLikeAPress();
@@ -211,6 +212,19 @@ void AccessibilityTest::greyedStatementRefusesEveryRoad()
     QVERIFY(!greyed->isChecked());
     QVERIFY(!greyed->hasFocus());
     QCOMPARE(result(), QStringLiteral("68"));
+}
+
+void AccessibilityTest::greyedWhilePressed()
+{
+    // A press clicks a moment after it is asked for; a statement greyed in
+    // that moment must not be ticked beside the other member of its group.
+    actionsOf(box("CheckBox2"))->doAction(QAccessibleActionInterface::pressAction());
+    change(box("CheckBox1"), Road::AccessibleToggle);
+    QCOMPARE(result(), QStringLiteral("73"));
+    QTest::qWait(300);
+    QVERIFY(!box("CheckBox2")->isChecked());
+    QVERIFY(!box("CheckBox2")->isEnabled());
+    QCOMPARE(result(), QStringLiteral("73"));
 }
 
 void AccessibilityTest::statementAreaIsTheWholeBox()
