@@ -12,7 +12,7 @@ build_packages=(
 test_packages=(
     xvfb xauth x11-utils openbox xdotool
     dbus dbus-x11 at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
-    valgrind desktop-file-utils appstream
+    valgrind desktop-file-utils appstream qt6-base-private-dev orca
 )
 
 case "${1:-build}" in
