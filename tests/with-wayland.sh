@@ -107,8 +107,10 @@ await "$vnc_pid" seat_has pointer || give_up "wayvnc's pointer did not reach the
 export QT_QPA_PLATFORM=wayland
 status=0
 "$@" || status=$?
-if [ "$status" -ne 0 ] && [ -s "$work/sway.log" ]; then
-    echo "with-wayland: sway's log, last lines:" >&2
-    tail -n 30 "$work/sway.log" | sed 's|^|  sway: |' >&2
+if [ "$status" -ne 0 ]; then
+    echo "with-wayland: the desktop's logs, last lines:" >&2
+    for log in "$work"/*.log; do
+        [ -s "$log" ] && tail -n 30 "$log" | sed "s|^|  $(basename "$log" .log): |" >&2
+    done
 fi
 exit "$status"
