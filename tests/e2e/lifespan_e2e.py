@@ -421,7 +421,7 @@ def test_greyed_box_ignores_input(p):
     wait_for(lambda: not has(two, S.ENABLED), "CheckBox2 to be greyed after clicking CheckBox1")
     p.click(*p.designed_point(x2 + 24, y2 + h2 // 2))
     p.click(*p.designed_point(x2 + 6, y2 + h2 // 2))
-    # X input is handled in order: once the next click on CheckBox1 is seen,
+    # Input is handled in order: once the next click on CheckBox1 is seen,
     # the clicks on the greyed box have been handled too.
     p.click(*p.designed_point(x1 + 24, y1 + h1 // 2))
     wait_for(lambda: not has(one, S.CHECKED), "CheckBox1 to be cleared")
