@@ -53,9 +53,9 @@ class X11:
         # AT-SPI reports true screen coordinates here.
         return point
 
-    def _window_id(self, pid, caption):
-        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                             capture_output=True, text=True).stdout.split()
+    def _window_id(self, pid, caption, mapped=True):
+        search = ["xdotool", "search", *(["--onlyvisible"] if mapped else []), "--pid", str(pid)]
+        ids = subprocess.run(search, capture_output=True, text=True).stdout.split()
         for wid in ids:
             name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True,
                                   text=True).stdout.rstrip("\n")
@@ -106,6 +106,16 @@ class X11:
     def refocus_modal(self, pid, caption):
         """After a click on a window that a modal one blocks: openbox has
         already given the focus to the modal window, its transient."""
+
+    minimises = True
+
+    def minimise(self, pid, caption):
+        _run(["xdotool", "windowminimize", self._window_id(pid, caption)])
+
+    def pick(self, pid, caption):
+        """What a task bar does when the user picks the window."""
+        # Minimised, it is not mapped.
+        _run(["xdotool", "windowactivate", self._window_id(pid, caption, mapped=False)])
 
 
 class _Rfb:
@@ -241,6 +251,9 @@ class Wayland:
         if node is None:
             raise Failure(f"sway shows no window {caption!r}")
         _run(["swaymsg", f"[con_id={node['id']}]", "focus"])
+
+    # sway has no minimised state; a client's request to minimise is ignored.
+    minimises = False
 
     def request_close(self, pid, caption):
         node = self.window(pid, caption)
