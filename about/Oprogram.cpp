@@ -130,6 +130,9 @@ void TForm2::comeBack()
 
 void TForm2::moveToActiveMonitor()
 {
+    // On Wayland the compositor chooses the place, and positions read 0, 0.
+    if (!formdesign::clientPlacesWindows())
+        return;
     const QWidget *active = QApplication::activeWindow();
     if (!active || active == this || !active->screen())
         return;
