@@ -13,7 +13,7 @@ test_packages=(
     xvfb xauth x11-utils openbox xdotool
     dbus dbus-x11 at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
     valgrind desktop-file-utils appstream
-    lintian rpm rpmlint man-db
+    dpkg-dev lintian rpm rpmlint man-db
 )
 
 case "${1:-build}" in
