@@ -2,8 +2,8 @@
 
 set(LIFESPAN_APP_ID "org.example.Lifespan")
 set(LIFESPAN_CONTACT "Lifespan developers <lifespan@${LIFESPAN_LINK_HOST}>")
-# The package revision: the packaging changed, the program did not. The
-# changelogs in packaging/ name the same version and revision.
+# The packages' revision of this version; the changelogs in packaging/ name
+# the same version and revision.
 set(LIFESPAN_PACKAGE_RELEASE 1)
 
 # The application icon, compiled into the program; main() puts it on the
@@ -121,9 +121,10 @@ foreach(size 32x32 64x64 128x128 scalable)
     list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
         /usr/share/icons/hicolor/${size} /usr/share/icons/hicolor/${size}/apps)
 endforeach()
-# Fixed paths, as distributions install; the packager goes into the header.
+# Fixed paths, as distributions install.
 set(CPACK_PACKAGE_RELOCATABLE OFF)
-# Build-id links would add files under /usr/lib that the Debian package lacks.
+# Build-id links would add files under /usr/lib that the Debian package
+# lacks; the packager goes into the header as distributions want it.
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none\n%define packager ${LIFESPAN_CONTACT}")
 
 include(CPack)
