@@ -96,7 +96,7 @@ upstream=${version%-*}
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 deb_changelog_version=$(zcat "$root/usr/share/doc/lifespan/changelog.Debian.gz" | sed -n '1s/^lifespan (\(.*\)) .*/\1/p')
 rpm_changelog_version=$(rpm -qp --changelog "$rpm" | sed -n '1s/.* - //p')
-metainfo_version=$(grep -m1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
+metainfo_version=$(grep -m1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2 || true)
 while read -r what got wanted; do
     [ "$got" = "$wanted" ] || fail "$what is '$got', not '$wanted'"
 done <<TABLE
@@ -125,7 +125,8 @@ desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "deskto
 appstreamcli validate --no-net "$metainfo" || fail "metainfo does not validate"
 page="$root/usr/share/man/man1/lifespan.1.gz"
 rendered=$(MANWIDTH=80 man -l "$page" 2>&1) || fail "man cannot show the manual page"
-warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) ||
+    fail "man cannot format the manual page"
 [ -z "$warnings" ] || fail "the manual page draws warnings: $warnings"
 grep -qF "http://$link_host/program.htm" <<<"$rendered" || fail "the manual page does not give the link's address"
 
