@@ -83,7 +83,7 @@ public:
     {
         QStringList names;
         if (box()->isEnabled())
-            names << toggleAction();
+            names << toggleAction() << pressAction();
         return names << QAccessibleWidget::actionNames();
     }
 

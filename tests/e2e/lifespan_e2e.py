@@ -532,6 +532,103 @@ def test_link(p, opened, host):
     wait_for(lambda: has(p.window, S.ACTIVE), "the main window to stay active")
 
 
+# --- a screen reader's actions -------------------------------------------------
+
+ANSWER_WITHIN = 1.0  # seconds; a screen reader's request must not wait
+
+
+def action_names(accessible):
+    action = accessible.get_action_iface()
+    if action is None:
+        return []
+    return [action.get_action_name(i) for i in range(action.get_n_actions())]
+
+
+def act(accessible, name, what):
+    """Runs the named action the way a screen reader does and checks that
+    the call answers at once."""
+    names = action_names(accessible)
+    lowered = [n.lower() for n in names]
+    check(name.lower() in lowered, f"{what} offers no {name!r} action; it offers {names}")
+    started = time.monotonic()
+    done = accessible.get_action_iface().do_action(lowered.index(name.lower()))
+    took = time.monotonic() - started
+    check(done, f"the {name!r} action of {what} reported failure")
+    check(took < ANSWER_WITHIN, f"the {name!r} action of {what} answered after {took:.2f} s")
+
+
+def test_statements_by_actions(p):
+    # Toggle and Press, each ticking and clearing: a pair, a wrapped statement
+    # without group, a three-member group.
+    for action in ("Toggle", "Press"):
+        for box in ("CheckBox1", "CheckBox8", "CheckBox26", "CheckBox34"):
+            a = p.boxes[box]
+            years = BY_ID[box][2]
+            where = f"{action} on {box} ({BY_ID[box][1]!r}, {years:+d})"
+            act(a, action, box)
+            wait_for(lambda: has(a, S.CHECKED), f"{where} to tick it")
+            p.wait_result(str(BASE + years), where)
+            for other in others_in_group(box):
+                wait_for(lambda o=other: not has(p.boxes[o], S.ENABLED),
+                         f"{other} to be greyed after {where}")
+                names = [n.lower() for n in action_names(p.boxes[other])]
+                check("toggle" not in names and "press" not in names,
+                      f"the greyed {other} still offers {action_names(p.boxes[other])}")
+            act(a, action, box)
+            wait_for(lambda: not has(a, S.CHECKED), f"a second {where} to clear it")
+            p.wait_result(str(BASE), f"a second {where}")
+            for other in others_in_group(box):
+                wait_for(lambda o=other: has(p.boxes[o], S.ENABLED),
+                         f"{other} to be available again")
+
+
+def x_window_named(pid, name):
+    ids = subprocess.run(["xdotool", "search", "--pid", str(pid), "--name", f"^{name}$"],
+                         capture_output=True, text=True).stdout.split()
+    return ids[0] if ids else None
+
+
+def test_about_by_actions(p):
+    menu = [a for a in descendants(p.window)
+            if a.get_role() == Atspi.Role.MENU_ITEM and a.get_name() == MENU_ITEM]
+    check(len(menu) == 1, f"no menu item {MENU_ITEM!r} in the main window")
+    # The command's press answers at once, although the window it opens is
+    # modal and stays open.
+    act(menu[0], "Press", f"the menu command {MENU_ITEM!r}")
+    wait_for(lambda: p.about_window() is not None, "the About window after the menu's Press")
+    about = p.about_window()
+    _memo, button = about_parts(about)
+    wait_for(lambda: has(about, S.ACTIVE), "the About window to become active")
+
+    # Minimised by the window manager, it takes the blocked main window with
+    # it; picked again, the main window brings it back.
+    about_x = x_window_named(p.process.pid, ABOUT_CAPTION)
+    main_x = x_window_named(p.process.pid, CAPTION.replace("?", "\\?"))
+    check(about_x and main_x, "the program's X windows were not found")
+    xdotool("windowminimize", about_x)
+    wait_for(lambda: (not has(about, S.SHOWING) and not has(p.window, S.SHOWING))
+             or (has(about, S.ACTIVE) and has(p.window, S.SHOWING)),
+             "the main window to go with the minimised About window")
+    xdotool("windowactivate", main_x)
+    wait_for(lambda: has(about, S.SHOWING) and has(about, S.ACTIVE) and has(p.window, S.SHOWING),
+             "the About window back and active once the main window was picked again")
+
+    act(button, "Press", f"the button {ABOUT_BUTTON!r}")
+    wait_for(lambda: p.about_window() is None, f"Press on {ABOUT_BUTTON!r} to close the window")
+    wait_for(lambda: has(p.window, S.ACTIVE), "the main window to be active again")
+
+
+def test_link_by_action(p, opened, host):
+    before = opened_lines(opened)
+    names = action_names(p.link)
+    check(len(names) == 1, f"the link offers {names}, expected one press action")
+    act(p.link, names[0], "the link")
+    address = f"http://{host}/program.htm"
+    wait_for(lambda: (opened_lines(opened) == before + [address], opened_lines(opened)),
+             "the stand-in xdg-open to receive the address once after the link's action")
+    check(not has(p.link, S.FOCUSABLE), "the link takes keyboard focus")
+
+
 def test_alt_f4_ends(p):
     key("alt+F4")
     try:
@@ -591,6 +688,12 @@ def main():
         run("About window by mouse, Escape, close request", test_about_by_mouse)
         run("About window by keyboard", test_about_by_keyboard)
         run("link opens its address", test_link, args.opened, args.link_host)
+        run("statements ticked and cleared by a screen reader's actions",
+            test_statements_by_actions)
+        run("About window by a screen reader's actions, minimised and back",
+            test_about_by_actions)
+        run("link followed by a screen reader's action", test_link_by_action,
+            args.opened, args.link_host)
         run("Alt+F4 ends the program with status 0", test_alt_f4_ends)
     finally:
         if p.process.poll() is None:
