@@ -73,13 +73,12 @@ void TForm2::keyPressEvent(QKeyEvent *event)
     }
 }
 
-// While shown modally this window is the user's only way on, yet a window
-// manager may minimise it and leave the main window blocked behind nothing.
-// The two then go together: the window it blocks is minimised with it, and
-// when a blocked window is activated again (picked in a task list, or
-// clicked where the window manager passes the activation on), this one
-// comes back and takes the activation, as an owned modal window does on
-// Windows.
+// While shown modally this window is the user's only way on. It has no
+// minimise box, yet a window manager may still minimise it and leave the
+// main window blocked behind nothing. It comes straight back instead, and
+// when a blocked window of the program is activated (clicked, or picked in
+// a task list), this one takes the activation, as an owned modal window
+// does on Windows.
 bool TForm2::isShownModally() const
 {
     // A minimised window is not visible, yet not hidden by the program.
@@ -89,22 +88,9 @@ bool TForm2::isShownModally() const
 void TForm2::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !isShownModally()
-        || !(windowState() & Qt::WindowMinimized))
-        return;
-    QWidget *owner = m_activeBefore;
-    if (!owner || owner == this || !owner->windowHandle())
-        return;
-    connect(owner->windowHandle(), &QWindow::windowStateChanged, this, &TForm2::followOwner,
-            Qt::UniqueConnection);
-    if (!(owner->windowState() & Qt::WindowMinimized))
-        owner->setWindowState(owner->windowState() | Qt::WindowMinimized);
-}
-
-void TForm2::followOwner(Qt::WindowState ownerState)
-{
-    if (ownerState != Qt::WindowMinimized && (windowState() & Qt::WindowMinimized))
-        comeBack();
+    if (event->type() == QEvent::WindowStateChange && isShownModally()
+        && (windowState() & Qt::WindowMinimized))
+        QMetaObject::invokeMethod(this, &TForm2::comeBack, Qt::QueuedConnection);
 }
 
 void TForm2::comeBackFor(QWindow *activated)
@@ -118,9 +104,6 @@ void TForm2::comeBack()
 {
     if (!isShownModally())
         return;
-    QWidget *owner = m_activeBefore;
-    if (owner && owner != this && (owner->windowState() & Qt::WindowMinimized))
-        owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
     if (windowState() & Qt::WindowMinimized)
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();

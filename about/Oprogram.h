@@ -33,7 +33,6 @@ private:
     void moveToActiveMonitor();
     bool isShownModally() const;
     void comeBackFor(QWindow *activated);
-    void followOwner(Qt::WindowState ownerState);
     void comeBack();
 
     std::unique_ptr<Ui::TForm2> ui;

@@ -164,31 +164,37 @@ void AboutDesktopTest::closing()
 
 void AboutDesktopTest::minimisedComesBack()
 {
-    // openbox offers Minimise on the modal window despite its hints. The main
-    // window, which it blocks, goes with it; picked again in a task list, the
-    // main window brings the About window back, active. (Where the window
-    // manager hands the activation straight to the main window, both come
-    // back at once.)
+    // openbox offers Minimise on the modal window despite its hints; the
+    // main window stays blocked. The About window comes straight back,
+    // active, and the main window stays on screen.
     bool cameBack = false;
+    QString seen;
     const FramedShowing showing = showFramedAbout([&] {
-        const auto xdotool = [](const QString &command, QWidget *window) {
-            QProcess::execute(QStringLiteral("xdotool"), {command, QString::number(window->winId())});
-        };
-        const auto bothBack = [] {
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowminimize"), QString::number(Form2->winId())});
+        const auto back = [] {
             return Form1->windowHandle()->isExposed() && Form2->windowHandle()->isExposed()
-                && QApplication::activeWindow() == Form2;
+                && !(Form2->windowState() & Qt::WindowMinimized) && QApplication::activeWindow() == Form2;
         };
-        xdotool(QStringLiteral("windowminimize"), Form2);
-        const bool bothAway = QTest::qWaitFor([&] {
-            return !Form2->windowHandle()->isExposed() && !Form1->windowHandle()->isExposed();
-        }, DesktopPatience);
-        if (bothAway)
-            xdotool(QStringLiteral("windowactivate"), Form1);
-        cameBack = QTest::qWaitFor(bothBack, DesktopPatience);
+        // It may be away only for a moment: wait until it has been away,
+        // or for as long as a window manager takes to minimise it.
+        static_cast<void>(QTest::qWaitFor([] { return !Form2->windowHandle()->isExposed(); }, 2000));
+        cameBack = QTest::qWaitFor(back, DesktopPatience);
+        if (!cameBack) {
+            const auto describe = [](QWidget *w) {
+                return QStringLiteral("%1 exposed %2 state %3")
+                    .arg(w->objectName())
+                    .arg(w->windowHandle()->isExposed())
+                    .arg(int(w->windowState()));
+            };
+            seen = describe(Form1) + "; " + describe(Form2) + "; active "
+                + (QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                : QStringLiteral("none"));
+        }
         button()->click();
     });
     QVERIFY(showing.opened);
-    QVERIFY2(cameBack, "the About window or the main window stayed away");
+    QVERIFY2(cameBack, qPrintable("the About window stayed away: " + seen));
     QVERIFY(showing.closed);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, DesktopPatience);
     QVERIFY(Form1->windowHandle()->isExposed());

@@ -633,18 +633,17 @@ def test_about_by_actions(p):
     _memo, button = about_parts(about)
     wait_for(lambda: has(about, S.ACTIVE), "the About window to become active")
 
-    # Minimised by the window manager, it takes the blocked main window with
-    # it; picked again, the main window brings it back. (sway minimises
-    # nothing.)
+    # Minimised by the window manager, it comes straight back, active, over
+    # the main window it blocks. (sway minimises nothing.)
     if p.desktop.minimises:
         p.desktop.minimise(p.process.pid, ABOUT_CAPTION)
-        wait_for(lambda: (not has(about, S.SHOWING) and not has(p.window, S.SHOWING))
-                 or (has(about, S.ACTIVE) and has(p.window, S.SHOWING)),
-                 "the main window to go with the minimised About window")
-        p.desktop.pick(p.process.pid, CAPTION)
         wait_for(lambda: has(about, S.SHOWING) and has(about, S.ACTIVE)
                  and has(p.window, S.SHOWING),
-                 "the About window back and active once the main window was picked again")
+                 "the minimised About window to come back, active")
+        # Picking the blocked main window hands the activation back to it.
+        p.desktop.pick(p.process.pid, CAPTION)
+        wait_for(lambda: has(about, S.SHOWING) and has(about, S.ACTIVE),
+                 "the About window to stay active when the main window is picked")
 
     act(button, "Press", f"the button {ABOUT_BUTTON!r}")
     wait_for(lambda: p.about_window() is None, f"Press on {ABOUT_BUTTON!r} to close the window")
