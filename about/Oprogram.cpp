@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 TForm2 *Form2 = nullptr;
 
@@ -24,6 +25,8 @@ TForm2::TForm2(QWidget *parent)
     ui->Memo1->setPalette(blend);
     ui->Memo1->viewport()->setCursor(Qt::PointingHandCursor);
     ui->Memo1->setFocus();
+
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::comeBackFor);
 }
 
 TForm2::~TForm2() = default;
@@ -68,6 +71,22 @@ void TForm2::keyPressEvent(QKeyEvent *event)
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+void TForm2::comeBackFor(QWindow *activated)
+{
+    // While shown modally this window is the user's only way on, yet a
+    // window manager may minimise it and leave the main window blocked
+    // behind nothing. When a blocked window of the program is activated
+    // (clicked, or picked in a task list), this one comes back and takes the
+    // activation, as an owned modal window does on Windows. Popups (the
+    // text's context menu) and this window itself are left alone.
+    if (!activated || !isVisible() || !isModal() || activated->type() != Qt::Window)
+        return;
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
 }
 
 void TForm2::moveToActiveMonitor()

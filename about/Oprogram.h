@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QWindow;
 namespace Ui { class TForm2; }
 
 class TForm2 : public QDialog
@@ -29,6 +30,7 @@ protected:
 
 private:
     void moveToActiveMonitor();
+    void comeBackFor(QWindow *activated);
 
     std::unique_ptr<Ui::TForm2> ui;
     // The window that was active when this one was shown; it gets the

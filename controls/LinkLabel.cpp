@@ -1,14 +1,14 @@
 #include "LinkLabel.h"
 
 #include "DesktopOpener.h"
-#include "LinkLabelAccessible.h"
+#include "ControlsAccessible.h"
 
 #include <QMouseEvent>
 
 TLinkLabel::TLinkLabel(QWidget *owner)
     : QLabel(owner)
 {
-    linklabel::installAccessibility();
+    controls::installAccessibility();
     setLinkType(lthttp);
 
     // Underline only, on the face and size the owner gives.

@@ -1,5 +1,7 @@
 #include "WrapCheckBox.h"
 
+#include "ControlsAccessible.h"
+
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -7,6 +9,7 @@
 WrapCheckBox::WrapCheckBox(QWidget *parent)
     : QCheckBox(parent)
 {
+    controls::installAccessibility();
 }
 
 void WrapCheckBox::setWordWrap(bool on)
@@ -53,4 +56,13 @@ void WrapCheckBox::paintEvent(QPaintEvent *event)
 bool WrapCheckBox::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
+}
+
+void WrapCheckBox::nextCheckState()
+{
+    // A click that was started while the box was available (a screen
+    // reader's press clicks a moment later) lands on a greyed box when
+    // another member of its group was ticked meanwhile: it changes nothing.
+    if (isEnabled())
+        QCheckBox::nextCheckState();
 }

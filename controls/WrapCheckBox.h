@@ -20,6 +20,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
+    void nextCheckState() override;
 
 private:
     bool m_wordWrap = false;

@@ -19,6 +19,12 @@ TForm1::TForm1(QWidget *parent)
     // The menu bar speaks the desktop's menu font, not the window's.
     ui->MainMenu1->setFont(QApplication::font(ui->MainMenu1));
     formdesign::setUp(this, ui->Canvas);
+    // The menu command waits in N1Click while the About window is shown. A
+    // screen reader's press on the command waits for its answer, so the
+    // command must run after the press has returned, not inside it: the
+    // design's binding is kept, queued.
+    if (disconnect(ui->N1, SIGNAL(triggered()), this, SLOT(N1Click())))
+        connect(ui->N1, SIGNAL(triggered()), this, SLOT(N1Click()), Qt::QueuedConnection);
     ui->CheckBox1->setFocus();
     FormCreate();
 }
@@ -39,7 +45,8 @@ void TForm1::N1Click()
         QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(ui->MainMenu1, &leave);
     }
-    if (Form2)
+    // Two presses queued before the first showing began open it once.
+    if (Form2 && !Form2->isVisible())
         Form2->exec();
 }
 

@@ -11,10 +11,11 @@ scripts/install-deps.sh test
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 cmake --build build --parallel "$jobs"
-ctest --test-dir build --output-on-failure --timeout 600
+# Every desktop suite owns its X server, so the suites may run side by side.
+ctest --test-dir build --output-on-failure --timeout 600 --parallel "$jobs"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DLIFESPAN_SANITIZE=ON >/dev/null
 cmake --build build-asan --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --test-dir build-asan --label-regex '^(unit|widgets)$' --output-on-failure --timeout 600
+    ctest --test-dir build-asan --parallel "$jobs" --label-regex '^(unit|widgets)$' --output-on-failure --timeout 600

@@ -83,6 +83,9 @@ inline Showing showAbout(const std::function<void()> &act, const std::function<v
         choose();
     else
         aboutCommand()->trigger();
+    // The command runs once control is back in the event loop.
+    if (finished.isEmpty())
+        finished.wait(guardMilliseconds + 5000);
     if (finished.count() == 1)
         showing.result = finished.first().first().toInt();
     return showing;

@@ -1,9 +1,10 @@
 // A long run of random user events on the real windows: clicks anywhere in
-// the main window, Space, Tab and the arrows, the menu, and the About window
-// opened and closed in every way. After every event the number shown must be
-// 76 plus the years of the ticked statements, with at most one ticked per
-// group; no warning may be printed. Set LIFESPAN_SOAK_SEED to replay a run,
-// LIFESPAN_SOAK_EVENTS to change its length.
+// the main window, Space, Tab and the arrows, a screen reader's actions, the
+// menu, and the About window opened and closed in every way. After every
+// event the number shown must be 76 plus the years of the ticked statements,
+// with at most one ticked per group; no warning may be printed. Set
+// LIFESPAN_SOAK_SEED to replay a run, LIFESPAN_SOAK_EVENTS to change its
+// length.
 
 #include "DesktopOpener.h"
 #include "Oprogram.h"
@@ -11,6 +12,7 @@
 #include "UGlavn.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -70,6 +72,7 @@ private slots:
         QWindow *mainHandle = main.windowHandle();
         auto *result = main.findChild<QLabel *>("Label1");
         auto *button = about.findChild<QPushButton *>("Button1");
+        auto *link = main.findChild<QWidget *>("LinkLabel1");
 
         // Whenever the modal About window is up, this drives it with random
         // keys and clicks until one of them closes it.
@@ -81,9 +84,13 @@ private slots:
                 return;
             static const Qt::Key keys[] = {Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Return,
                                            Qt::Key_Space, Qt::Key_Enter,   Qt::Key_A,      Qt::Key_Down};
-            switch (below(4)) {
+            switch (below(5)) {
             case 0:
                 about.close();
+                break;
+            case 4:
+                QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
                 break;
             case 1:
                 QTest::mouseClick(button, Qt::LeftButton);
@@ -100,7 +107,7 @@ private slots:
         const QRect area(QPoint(0, 0), main.size());
         for (int event = 0; event < events; ++event) {
             const QByteArray where = "seed " + QByteArray::number(seed) + ", event " + QByteArray::number(event);
-            switch (below(10)) {
+            switch (below(12)) {
             case 0:
             case 1:
             case 2:
@@ -132,6 +139,28 @@ private slots:
                 if (below(20) == 0) {
                     ++dialogsOpened;
                     main.menuBar()->actions().constFirst()->trigger();
+                }
+                break;
+            case 9: {
+                // A screen reader's Toggle or Press on any statement; a
+                // Press clicks a moment later, amid the events that follow.
+                auto *b = main.findChild<QAbstractButton *>(
+                    QString::fromUtf8(table[below(int(table.size()))].id.data()));
+                static const QString actions[] = {QAccessibleActionInterface::toggleAction(),
+                                                  QAccessibleActionInterface::pressAction()};
+                QAccessible::queryAccessibleInterface(b)->actionInterface()->doAction(actions[below(2)]);
+                break;
+            }
+            case 10:
+                // A screen reader's press on the link, or now and then on
+                // the menu command.
+                if (below(20) == 0) {
+                    ++dialogsOpened;
+                    QAccessible::queryAccessibleInterface(main.menuBar())->child(0)->actionInterface()->doAction(
+                        QAccessibleActionInterface::pressAction());
+                } else {
+                    QAccessible::queryAccessibleInterface(link)->actionInterface()->doAction(
+                        QAccessibleActionInterface::pressAction());
                 }
                 break;
             default:

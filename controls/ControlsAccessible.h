@@ -1,0 +1,15 @@
+// How assistive technology (screen readers, and tests that read the program
+// as one does) sees this program's own controls:
+// - a TLinkLabel is a link named by its caption, with a press action that
+//   opens its address exactly as a left-button press does;
+// - a WrapCheckBox is a check box whose area is its whole rectangle (the
+//   area that takes the mouse), however many lines its caption wraps to.
+#pragma once
+
+namespace controls {
+
+// Registers the accessible interfaces once per process; later calls do
+// nothing.
+void installAccessibility();
+
+} // namespace controls

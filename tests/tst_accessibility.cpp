@@ -1,0 +1,332 @@
+// The windows as a screen reader reaches them, on the offscreen platform:
+// every road that changes a statement (the mouse, Space, the accessible
+// Toggle and Press actions, a call from code) moves the estimate exactly
+// once; greyed statements refuse every road; the menu command, "ОК" and the
+// link answer at once; a statement's accessible area is the area that takes
+// the mouse; a minimised About window comes back to its blocked owner.
+
+#include "AboutShowing.h"
+#include "DesktopOpener.h"
+#include "LinkLabel.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenuBar>
+#include <QtTest>
+
+namespace {
+
+QCheckBox *box(const QString &id)
+{
+    return Form1->findChild<QCheckBox *>(id);
+}
+
+QString result()
+{
+    return Form1->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+}
+
+QAccessibleActionInterface *actionsOf(QObject *object)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->actionInterface() : nullptr;
+}
+
+QAccessibleActionInterface *menuCommandActions()
+{
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(Form1->menuBar());
+    QAccessibleInterface *item = bar && bar->childCount() == 1 ? bar->child(0) : nullptr;
+    return item ? item->actionInterface() : nullptr;
+}
+
+enum class Road { Mouse, Space, AccessibleToggle, AccessiblePress, Code };
+
+// Changes the box's checked state by one road and waits until the change
+// has happened (the accessible Press clicks a moment later, as a real press
+// does).
+void change(QCheckBox *b, Road road)
+{
+    const bool before = b->isChecked();
+    switch (road) {
+    case Road::Mouse:
+        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+                          b->mapTo(Form1, QPoint(b->width() - 4, b->height() - 2)));
+        break;
+    case Road::Space:
+        b->setFocus();
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_Space);
+        break;
+    case Road::AccessibleToggle:
+        actionsOf(b)->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    case Road::AccessiblePress:
+        actionsOf(b)->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(b->isChecked() != before);
+        break;
+    case Road::Code:
+        b->setChecked(!before);
+        break;
+    }
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyRoadMovesTheEstimateOnce_data();
+    void everyRoadMovesTheEstimateOnce();
+    void greyedStatementRefusesEveryRoad_data();
+    void greyedStatementRefusesEveryRoad();
+    void greyedWhilePressed();
+    void statementAreaIsTheWholeBox();
+    void menuCommandAnswersAtOnce();
+    void linkIsFollowedLikeAPress();
+    void minimisedAboutComesBackToItsOwner();
+
+private:
+    std::unique_ptr<TForm1> m_main;
+    std::unique_ptr<TForm2> m_about;
+    QStringList m_opened;
+    desktop::Opener m_previousOpener;
+};
+
+void AccessibilityTest::init()
+{
+    m_opened.clear();
+    m_previousOpener = desktop::setOpener([this](const QString &address) {
+        m_opened << address;
+        return true;
+    });
+    m_main = std::make_unique<TForm1>();
+    m_about = std::make_unique<TForm2>();
+    Form1 = m_main.get();
+    Form2 = m_about.get();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+}
+
+void AccessibilityTest::cleanup()
+{
+    Form2 = nullptr;
+    Form1 = nullptr;
+    m_about.reset();
+    m_main.reset();
+    desktop::setOpener(m_previousOpener);
+}
+
+void AccessibilityTest::everyRoadMovesTheEstimateOnce_data()
+{
+    QTest::addColumn<Road>("road");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("shown"); // after ticking it from the start
+    QTest::addColumn<QStringList>("greyed");
+
+    const struct {
+        const char *name;
+        Road road;
+    } roads[] = {
+        {"mouse", Road::Mouse},
+        {"Space", Road::Space},
+        {"accessible Toggle", Road::AccessibleToggle},
+        {"accessible Press", Road::AccessiblePress},
+        {"from code", Road::Code},
+    };
+    // A pair, a wrapped statement without group, a three-member group and
+    // one whose years are positive.
+    const struct {
+        const char *id;
+        const char *shown;
+        QStringList greyed;
+    } statements[] = {
+        {"CheckBox1", "73", {"CheckBox2"}},
+        {"CheckBox8", "73", {}},
+        {"CheckBox26", "70", {"CheckBox19", "CheckBox32"}},
+        {"CheckBox34", "72", {"CheckBox33", "CheckBox35"}},
+        {"CheckBox13", "81", {"CheckBox14"}},
+    };
+    for (const auto &road : roads)
+        for (const auto &s : statements)
+            QTest::addRow("%s, %s", road.name, s.id) << road.road << s.id << s.shown << s.greyed;
+}
+
+void AccessibilityTest::everyRoadMovesTheEstimateOnce()
+{
+    QFETCH(Road, road);
+    QFETCH(QString, id);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, greyed);
+
+    QCheckBox *b = box(id);
+    QVERIFY(b);
+    change(b, road);
+    QVERIFY(b->isChecked());
+    QCOMPARE(result(), shown);
+    for (QCheckBox *other : Form1->findChildren<QCheckBox *>()) {
+        QCOMPARE(other->isEnabled(), !greyed.contains(other->objectName()));
+        QCOMPARE(other->isChecked(), other == b);
+    }
+    // The accessible state follows, for a screen reader to read.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(b);
+    QVERIFY(accessible->state().checkable);
+    QVERIFY(accessible->state().checked);
+
+    change(b, road);
+    QVERIFY(!b->isChecked());
+    QCOMPARE(result(), QStringLiteral("76"));
+    for (QCheckBox *other : Form1->findChildren<QCheckBox *>())
+        QVERIFY2(other->isEnabled() && !other->isChecked(), qPrintable(other->objectName()));
+    QVERIFY(!accessible->state().checked);
+}
+
+void AccessibilityTest::greyedStatementRefusesEveryRoad_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Toggle") << QAccessibleActionInterface::toggleAction();
+    QTest::newRow("Press") << QAccessibleActionInterface::pressAction();
+    QTest::newRow("SetFocus") << QAccessibleActionInterface::setFocusAction();
+}
+
+void AccessibilityTest::greyedStatementRefusesEveryRoad()
+{
+    QFETCH(QString, action);
+
+    change(box("CheckBox19"), Road::AccessibleToggle);
+    QCOMPARE(result(), QStringLiteral("68"));
+    QCheckBox *greyed = box("CheckBox32");
+    QVERIFY(!greyed->isEnabled());
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(greyed);
+    QVERIFY(accessible->state().disabled);
+    QVERIFY(!accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+
+    accessible->actionInterface()->doAction(action);
+    // Longer than a press takes to click.
+    QTest::qWait(300);
+    QVERIFY(!greyed->isChecked());
+    QVERIFY(!greyed->hasFocus());
+    QCOMPARE(result(), QStringLiteral("68"));
+}
+
+void AccessibilityTest::greyedWhilePressed()
+{
+    // A press clicks a moment after it is asked for; a statement greyed in
+    // that moment must not be ticked beside the other member of its group.
+    actionsOf(box("CheckBox2"))->doAction(QAccessibleActionInterface::pressAction());
+    change(box("CheckBox1"), Road::AccessibleToggle);
+    QCOMPARE(result(), QStringLiteral("73"));
+    QTest::qWait(300);
+    QVERIFY(!box("CheckBox2")->isChecked());
+    QVERIFY(!box("CheckBox2")->isEnabled());
+    QCOMPARE(result(), QStringLiteral("73"));
+}
+
+void AccessibilityTest::statementAreaIsTheWholeBox()
+{
+    for (QCheckBox *b : Form1->findChildren<QCheckBox *>()) {
+        const QRect whole(b->mapToGlobal(QPoint(0, 0)), b->size());
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(b);
+        QCOMPARE(accessible->role(), QAccessible::CheckBox);
+        QCOMPARE(accessible->text(QAccessible::Name), b->text());
+        QVERIFY2(accessible->rect() == whole, qPrintable(b->objectName()));
+        // What a screen reader finds under the pointer in a corner of the box.
+        QAccessibleInterface *hit = accessible->parent()->childAt(whole.right(), whole.bottom());
+        QVERIFY2(hit && hit->object() == b, qPrintable(b->objectName()));
+    }
+}
+
+void AccessibilityTest::menuCommandAnswersAtOnce()
+{
+    QAccessibleActionInterface *command = menuCommandActions();
+    QVERIFY(command);
+    QVERIFY(command->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    bool returnedBeforeShowing = false;
+    bool okAnsweredWhileOpen = false;
+    const Showing showing = showAbout(
+        [&] {
+            // "ОК" pressed by a screen reader: the call returns, then the
+            // button clicks and the window closes.
+            actionsOf(button())->doAction(QAccessibleActionInterface::pressAction());
+            okAnsweredWhileOpen = Form2->isVisible();
+            QTRY_VERIFY(!Form2->isVisible());
+        },
+        [&] {
+            command->doAction(QAccessibleActionInterface::pressAction());
+            returnedBeforeShowing = !Form2->isVisible();
+        });
+    QVERIFY(returnedBeforeShowing);
+    QVERIFY(showing.opened);
+    QVERIFY(okAnsweredWhileOpen);
+    QVERIFY(!showing.guardFired);
+    QCOMPARE(showing.result, int(QDialog::Rejected));
+    QTRY_COMPARE(QApplication::activeWindow(), Form1);
+
+    // Two presses in a row, before the first showing began, show it once.
+    int showings = 0;
+    QObject::connect(Form2, &QDialog::finished, Form2, [&] { ++showings; });
+    showAbout([] { Form2->reject(); }, [&] {
+        command->doAction(QAccessibleActionInterface::pressAction());
+        command->doAction(QAccessibleActionInterface::pressAction());
+    });
+    QCoreApplication::processEvents();
+    QCOMPARE(showings, 1);
+    QVERIFY(!Form2->isVisible());
+}
+
+void AccessibilityTest::linkIsFollowedLikeAPress()
+{
+    auto *link = Form1->findChild<TLinkLabel *>(QStringLiteral("LinkLabel1"));
+    QVERIFY(link);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(link);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Мои программы"));
+    // A press, and no focus: the label stays out of the keyboard's way.
+    QCOMPARE(accessible->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
+
+    QTest::mousePress(Form1->windowHandle(), Qt::LeftButton, {}, link->mapTo(Form1, link->rect().center()));
+    QTest::mouseRelease(Form1->windowHandle(), Qt::LeftButton, {}, link->mapTo(Form1, link->rect().center()));
+    QCOMPARE(m_opened.size(), 1);
+    const QString byMouse = m_opened.takeFirst();
+
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_opened, QStringList{byMouse});
+    QVERIFY(byMouse.startsWith(QLatin1String("http://")) && byMouse.endsWith(QLatin1String("/program.htm")));
+    QVERIFY(!link->hasFocus());
+
+    // A greyed link opens nothing, by any road.
+    m_opened.clear();
+    link->setEnabled(false);
+    QVERIFY(accessible->actionInterface()->actionNames().isEmpty());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(m_opened.isEmpty());
+}
+
+void AccessibilityTest::minimisedAboutComesBackToItsOwner()
+{
+    bool cameBack = false;
+    const Showing showing = showAbout([&] {
+        // What a window manager that offers Minimise on it does.
+        Form2->setWindowState(Form2->windowState() | Qt::WindowMinimized);
+        QTRY_VERIFY(Form2->windowState() & Qt::WindowMinimized);
+        // The user goes back to the blocked main window.
+        Form1->activateWindow();
+        QTRY_VERIFY(!(Form2->windowState() & Qt::WindowMinimized));
+        QTRY_COMPARE(QApplication::activeWindow(), Form2);
+        cameBack = Form2->isVisible();
+        Form2->reject();
+    });
+    QVERIFY(showing.opened);
+    QVERIFY(cameBack);
+    QTRY_COMPARE(QApplication::activeWindow(), Form1);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
