@@ -73,24 +73,66 @@ void TForm2::keyPressEvent(QKeyEvent *event)
     }
 }
 
+// While shown modally this window is the user's only way on, yet a window
+// manager may minimise it and leave the main window blocked behind nothing.
+// The two then go together: the window it blocks is minimised with it, and
+// when a blocked window is activated again (picked in a task list, or
+// clicked where the window manager passes the activation on), this one
+// comes back and takes the activation, as an owned modal window does on
+// Windows.
+bool TForm2::isShownModally() const
+{
+    // A minimised window is not visible, yet not hidden by the program.
+    return isModal() && !isHidden();
+}
+
+void TForm2::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isShownModally()
+        || !(windowState() & Qt::WindowMinimized))
+        return;
+    QWidget *owner = m_activeBefore;
+    if (!owner || owner == this || !owner->windowHandle())
+        return;
+    connect(owner->windowHandle(), &QWindow::windowStateChanged, this, &TForm2::followOwner,
+            Qt::UniqueConnection);
+    if (!(owner->windowState() & Qt::WindowMinimized))
+        owner->setWindowState(owner->windowState() | Qt::WindowMinimized);
+}
+
+void TForm2::followOwner(Qt::WindowState ownerState)
+{
+    if (ownerState != Qt::WindowMinimized && (windowState() & Qt::WindowMinimized))
+        comeBack();
+}
+
 void TForm2::comeBackFor(QWindow *activated)
 {
-    // While shown modally this window is the user's only way on, yet a
-    // window manager may minimise it and leave the main window blocked
-    // behind nothing. When a blocked window of the program is activated
-    // (clicked, or picked in a task list), this one comes back and takes the
-    // activation, as an owned modal window does on Windows. Popups (the
-    // text's context menu) and this window itself are left alone.
-    if (!activated || !isVisible() || !isModal() || activated->type() != Qt::Window)
+    // Popups (the text's context menu) and this window itself are left alone.
+    if (activated && activated->type() == Qt::Window)
+        comeBack();
+}
+
+void TForm2::comeBack()
+{
+    if (!isShownModally())
         return;
+    QWidget *owner = m_activeBefore;
+    if (owner && owner != this && (owner->windowState() & Qt::WindowMinimized))
+        owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
     if (windowState() & Qt::WindowMinimized)
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
     raise();
     activateWindow();
 }
 
 void TForm2::moveToActiveMonitor()
 {
+    // On Wayland the compositor chooses the place, and positions read 0, 0.
+    if (!formdesign::clientPlacesWindows())
+        return;
     const QWidget *active = QApplication::activeWindow();
     if (!active || active == this || !active->screen())
         return;

@@ -27,10 +27,14 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void moveToActiveMonitor();
+    bool isShownModally() const;
     void comeBackFor(QWindow *activated);
+    void followOwner(Qt::WindowState ownerState);
+    void comeBack();
 
     std::unique_ptr<Ui::TForm2> ui;
     // The window that was active when this one was shown; it gets the

@@ -1,5 +1,6 @@
 #include "ControlsAccessible.h"
 
+#include "Announcer.h"
 #include "DesktopOpener.h"
 #include "LinkLabel.h"
 #include "WrapCheckBox.h"
@@ -83,7 +84,7 @@ public:
     {
         QStringList names;
         if (box()->isEnabled())
-            names << toggleAction();
+            names << toggleAction() << pressAction();
         return names << QAccessibleWidget::actionNames();
     }
 
@@ -124,11 +125,30 @@ private:
     }
 };
 
+class AnnouncerAccessible : public QAccessibleWidget
+{
+public:
+    explicit AnnouncerAccessible(Announcer *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const Announcer *>(object())->message();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface *createInterface(const QString &className, QObject *object)
 {
     if (className == QLatin1String("TLinkLabel")) {
         if (auto *label = qobject_cast<TLinkLabel *>(object))
             return new LinkLabelAccessible(label);
+    } else if (className == QLatin1String("Announcer")) {
+        if (auto *announcer = qobject_cast<Announcer *>(object))
+            return new AnnouncerAccessible(announcer);
     } else if (className == QLatin1String("WrapCheckBox")) {
         if (auto *box = qobject_cast<WrapCheckBox *>(object))
             return new WrapCheckBoxAccessible(box);

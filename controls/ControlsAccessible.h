@@ -2,6 +2,7 @@
 // as one does) sees this program's own controls:
 // - a TLinkLabel is a link named by its caption, with a press action that
 //   opens its address exactly as a left-button press does;
+// - an Announcer is a notification named by its message;
 // - a WrapCheckBox is a check box whose area is its whole rectangle (the
 //   area that takes the mouse), however many lines its caption wraps to.
 #pragma once

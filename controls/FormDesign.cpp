@@ -40,7 +40,10 @@ protected:
             QWindow *handle = m_widget->windowHandle();
             if (handle && handle->isExposed()) {
                 handle->removeEventFilter(this);
-                const QMargins frame = handle->frameMargins();
+                QMargins frame = handle->frameMargins();
+                // No frame of our own on Wayland means the compositor draws one.
+                if (frame.isNull() && !clientPlacesWindows())
+                    frame = AssumedServerFrame;
                 m_widget->resize(m_outer.width() - frame.left() - frame.right(),
                                  m_outer.height() - frame.top() - frame.bottom());
                 deleteLater();
@@ -139,9 +142,15 @@ void setUp(QWidget *form, QWidget *canvas)
 
     const QRect outer = form->property("outerGeometry").toRect();
     if (outer.isValid()) {
-        form->move(outer.topLeft());
+        if (clientPlacesWindows())
+            form->move(outer.topLeft());
         keepOuterSize(form, outer.size());
     }
+}
+
+bool clientPlacesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 QScreen *screenOf(const QRect &frame)

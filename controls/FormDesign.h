@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 #include <QSize>
 
 class QRect;
@@ -49,6 +50,15 @@ void setUp(QWidget *form, QWidget *canvas);
 // Gives a top-level window the designed outer size, frame included, once
 // the platform knows the frame (after the first exposure).
 void keepOuterSize(QWidget *window, QSize outer);
+
+// False where the desktop, not the client, places windows (Wayland): there
+// move() is ignored and a window's position reads 0, 0.
+bool clientPlacesWindows();
+
+// The frame assumed where the compositor draws it and never tells its size:
+// that of a common X11 window manager (openbox), so the client area is the
+// one the designed outer size leaves there.
+inline constexpr QMargins AssumedServerFrame{1, 20, 1, 5};
 
 // The monitor a window lies on: the one it overlaps most, or the nearest.
 QScreen *screenOf(const QRect &frame);

@@ -2,6 +2,7 @@
 
 #include "ui_UGlavn.h"
 
+#include "Announcer.h"
 #include "FormDesign.h"
 #include "Oprogram.h"
 
@@ -25,6 +26,7 @@ TForm1::TForm1(QWidget *parent)
     // design's binding is kept, queued.
     if (disconnect(ui->N1, SIGNAL(triggered()), this, SLOT(N1Click())))
         connect(ui->N1, SIGNAL(triggered()), this, SLOT(N1Click()), Qt::QueuedConnection);
+    m_resultAnnouncer = new Announcer(ui->Canvas);
     ui->CheckBox1->setFocus();
     FormCreate();
 }
@@ -78,6 +80,9 @@ void TForm1::showResult(const std::string &text)
 {
     ui->Label1->setText(QString::fromStdString(text));
     ui->Label1->adjustSize();
+    // The result stands far from the statements; one who cannot see it hears
+    // the whole line after the statement's new state.
+    m_resultAnnouncer->announce(ui->Label4->text() + ui->Label1->text());
 }
 
 void TForm1::CheckBox1Click() { toggle("CheckBox1"); }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class Announcer;
 class QAbstractButton;
 namespace Ui { class TForm1; }
 
@@ -68,6 +69,8 @@ private:
     void showResult(const std::string &text) override;
 
     std::unique_ptr<Ui::TForm1> ui;
+    // Speaks each new result to a screen reader; nothing shows on screen.
+    Announcer *m_resultAnnouncer = nullptr;
 };
 
 extern TForm1 *Form1;

@@ -12,7 +12,8 @@ build_packages=(
 test_packages=(
     xvfb xauth x11-utils openbox xdotool
     dbus dbus-x11 at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
-    valgrind desktop-file-utils appstream
+    valgrind desktop-file-utils appstream qt6-base-private-dev orca
+    sway wtype wayvnc grim qt6-wayland
 )
 
 case "${1:-build}" in
@@ -36,5 +37,6 @@ if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt run (an unattended upgrade, a second checkout) may hold the lock.
+"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

@@ -82,6 +82,7 @@ private slots:
     void outerGeometry();
     void closing_data();
     void closing();
+    void minimisedComesBack();
 };
 
 void AboutDesktopTest::initTestCase()
@@ -159,6 +160,38 @@ void AboutDesktopTest::closing()
     QVERIFY(Form2->isHidden());
     QCOMPARE(memo()->toPlainText().count(QLatin1Char('\n')), 4);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, DesktopPatience);
+}
+
+void AboutDesktopTest::minimisedComesBack()
+{
+    // openbox offers Minimise on the modal window despite its hints. The main
+    // window, which it blocks, goes with it; picked again in a task list, the
+    // main window brings the About window back, active. (Where the window
+    // manager hands the activation straight to the main window, both come
+    // back at once.)
+    bool cameBack = false;
+    const FramedShowing showing = showFramedAbout([&] {
+        const auto xdotool = [](const QString &command, QWidget *window) {
+            QProcess::execute(QStringLiteral("xdotool"), {command, QString::number(window->winId())});
+        };
+        const auto bothBack = [] {
+            return Form1->windowHandle()->isExposed() && Form2->windowHandle()->isExposed()
+                && QApplication::activeWindow() == Form2;
+        };
+        xdotool(QStringLiteral("windowminimize"), Form2);
+        const bool bothAway = QTest::qWaitFor([&] {
+            return !Form2->windowHandle()->isExposed() && !Form1->windowHandle()->isExposed();
+        }, DesktopPatience);
+        if (bothAway)
+            xdotool(QStringLiteral("windowactivate"), Form1);
+        cameBack = QTest::qWaitFor(bothBack, DesktopPatience);
+        button()->click();
+    });
+    QVERIFY(showing.opened);
+    QVERIFY2(cameBack, "the About window or the main window stayed away");
+    QVERIFY(showing.closed);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, DesktopPatience);
+    QVERIFY(Form1->windowHandle()->isExposed());
 }
 
 QTEST_MAIN(AboutDesktopTest)

@@ -3,17 +3,22 @@
 // Toggle and Press actions, a call from code) moves the estimate exactly
 // once; greyed statements refuse every road; the menu command, "ОК" and the
 // link answer at once; a statement's accessible area is the area that takes
-// the mouse; a minimised About window comes back to its blocked owner.
+// the mouse; each new result is announced after the statement's new state;
+// a minimised About window comes back to its blocked owner.
 
 #include "AboutShowing.h"
 #include "DesktopOpener.h"
 #include "LinkLabel.h"
 
 #include <QAccessible>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -39,6 +44,40 @@ QAccessibleActionInterface *menuCommandActions()
     QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(Form1->menuBar());
     QAccessibleInterface *item = bar && bar->childCount() == 1 ? bar->child(0) : nullptr;
     return item ? item->actionInterface() : nullptr;
+}
+
+// What the program told assistive technology, in order.
+struct Heard {
+    QAccessible::Event type;
+    QObject *object;
+    QAccessible::Role role;
+    QString name;
+};
+QList<Heard> heard;
+
+void hear(QAccessibleEvent *event)
+{
+    QAccessibleInterface *accessible = event->accessibleInterface();
+    heard.append({event->type(), event->object(), accessible ? accessible->role() : QAccessible::NoRole,
+                  accessible ? accessible->text(QAccessible::Name) : QString()});
+}
+
+// Where the announcement of a result appears among what was heard, or -1.
+qsizetype announced(const QString &message)
+{
+    for (qsizetype i = 0; i < heard.size(); ++i)
+        if (heard[i].type == QAccessible::ObjectShow && heard[i].role == QAccessible::Notification
+            && heard[i].name == message)
+            return i;
+    return -1;
+}
+
+qsizetype stateChangeOf(QObject *object)
+{
+    for (qsizetype i = 0; i < heard.size(); ++i)
+        if (heard[i].type == QAccessible::StateChanged && heard[i].object == object)
+            return i;
+    return -1;
 }
 
 enum class Road { Mouse, Space, AccessibleToggle, AccessiblePress, Code };
@@ -87,6 +126,8 @@ private slots:
     void greyedStatementRefusesEveryRoad();
     void greyedWhilePressed();
     void statementAreaIsTheWholeBox();
+    void resultIsAnnouncedAfterTheState_data();
+    void resultIsAnnouncedAfterTheState();
     void menuCommandAnswersAtOnce();
     void linkIsFollowedLikeAPress();
     void minimisedAboutComesBackToItsOwner();
@@ -239,6 +280,50 @@ void AccessibilityTest::statementAreaIsTheWholeBox()
         QAccessibleInterface *hit = accessible->parent()->childAt(whole.right(), whole.bottom());
         QVERIFY2(hit && hit->object() == b, qPrintable(b->objectName()));
     }
+}
+
+void AccessibilityTest::resultIsAnnouncedAfterTheState_data()
+{
+    QTest::addColumn<Road>("road");
+    QTest::newRow("mouse") << Road::Mouse;
+    QTest::newRow("Space") << Road::Space;
+    QTest::newRow("accessible Toggle") << Road::AccessibleToggle;
+    QTest::newRow("accessible Press") << Road::AccessiblePress;
+}
+
+void AccessibilityTest::resultIsAnnouncedAfterTheState()
+{
+    QFETCH(Road, road);
+
+    // As when a screen reader is running; its bridge is replaced by hear().
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    QAccessible::installUpdateHandler(hear);
+    platform->setActive(true);
+    const auto restore = qScopeGuard([platform] {
+        platform->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    });
+    QCheckBox *man = box("CheckBox1");
+    const struct {
+        const char *shown;
+    } steps[] = {{"Вы проживете 73"}, {"Вы проживете 76"}};
+    for (const auto &step : steps) {
+        heard.clear();
+        change(man, road);
+        const QString message = QString::fromUtf8(step.shown);
+        QTRY_VERIFY2(announced(message) >= 0, qPrintable(message));
+        // Heard after the box's new state, once.
+        QVERIFY(stateChangeOf(man) >= 0);
+        QVERIFY(stateChangeOf(man) < announced(message));
+        QTest::qWait(50);
+        qsizetype times = 0;
+        for (const Heard &h : heard)
+            times += h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification;
+        QCOMPARE(times, 1);
+    }
+    // Nothing moved on screen: the result label reads the number alone.
+    QCOMPARE(result(), QStringLiteral("76"));
 }
 
 void AccessibilityTest::menuCommandAnswersAtOnce()

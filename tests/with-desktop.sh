@@ -62,7 +62,9 @@ openbox_pid=$!
 wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 await "$openbox_pid" wm_announced || give_up "openbox did not start managing the screen on $DISPLAY"
 
-unset QT_QPA_PLATFORM
+# The X server above, not a Wayland desktop the caller may sit in.
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
 status=0
 "$@" || status=$?
 exit "$status"

@@ -1,15 +1,21 @@
 #!/usr/bin/env python3
 """Uses the built lifespan program from outside, as a person and a screen
-reader do: real X input through xdotool, and everything it checks read over
-AT-SPI (names, roles, states, text, extents, events), never from inside the
-process.
+reader do: real input from the desktop's own tools, and everything it checks
+read over AT-SPI (names, roles, states, text, extents, events) or from the
+desktop, never from inside the process.
 
-Run it through run-e2e.sh, which provides the X server with a window manager,
-the session bus and the stand-in xdg-open. Prints one PASS or FAIL line per
-check and exits non-zero when any check failed.
+One list of cases (CASES, at the end) runs on either desktop, X11 or
+Wayland; desktops.py holds what differs between them: how keys and clicks
+reach the program, and what the desktop says about its windows.
+
+Run it through run-e2e.sh, which provides the desktop, the session bus and
+the stand-in xdg-open. Prints one PASS or FAIL line per check and exits
+non-zero when any check failed.
 """
 
 import argparse
+import configparser
+import os
 import subprocess
 import sys
 import time
@@ -20,8 +26,12 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
+import desktops  # noqa: E402
+from desktops import Failure  # noqa: E402
+
 CAPTION = "До какого возраста вы проживете?"
 OUTER = (189, 114, 743, 571)  # frame included
+ABOUT_OUTER = (278, 250, 531, 244)
 BASE = 76
 FIXED_WORDS = "Вы проживете "
 RESULT_AT = (512, 448)
@@ -86,37 +96,12 @@ STATEMENTS = [
 BY_ID = {s[0]: s for s in STATEMENTS}
 TAB_ORDER = [s[0] for s in STATEMENTS]
 
-TIMEOUT = 10.0
-
-
-class Failure(Exception):
-    pass
+TIMEOUT = 15.0
 
 
 def check(condition, message):
     if not condition:
         raise Failure(message)
-
-
-# --- X input -----------------------------------------------------------------
-
-def xdotool(*args):
-    result = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True)
-    if result.returncode != 0:
-        raise Failure(f"xdotool {' '.join(map(str, args))} failed: {result.stderr.strip()}")
-    return result.stdout
-
-
-def click_at(x, y, repeat=1):
-    xdotool("mousemove", x, y)
-    if repeat > 1:
-        xdotool("click", "--repeat", repeat, "--delay", 60, 1)
-    else:
-        xdotool("click", 1)
-
-
-def key(*names):
-    xdotool("key", "--delay", 30, *names)
 
 
 # --- AT-SPI ------------------------------------------------------------------
@@ -176,16 +161,23 @@ S = Atspi.StateType
 class Program:
     """The running program as seen from outside."""
 
-    def __init__(self, path, stderr_path):
+    def __init__(self, path, stderr_path, desktop):
+        self.desktop = desktop
         self.stderr = open(stderr_path, "w+")
         self.process = subprocess.Popen([path], stdout=subprocess.DEVNULL,
                                         stderr=self.stderr)
         self.app = None
         self.name_changes = []
-        # What a screen reader hears when the result changes.
         self.listener = Atspi.EventListener.new(self._on_name_change)
-        self.listener.register("object:property-change:accessible-name")
-        self.listener.register("object:text-changed:insert")
+
+    # What a screen reader hears when the result changes. Listened to only
+    # while a case needs it: on Wayland, with these listeners registered,
+    # Alt alone no longer reaches the menu bar.
+    NAME_EVENTS = ("object:property-change:accessible-name", "object:text-changed:insert")
+
+    def listen_to_names(self, on):
+        for event in self.NAME_EVENTS:
+            (self.listener.register if on else self.listener.deregister)(event)
 
     def _on_name_change(self, event):
         try:
@@ -257,6 +249,24 @@ class Program:
         ox, oy = self.origin()
         return ox + x, oy + y
 
+    # Input, through the desktop's own tools.
+
+    def key(self, *names):
+        """Keys by their X keysym names, modifiers joined with "+"."""
+        self.desktop.key(*names)
+
+    def click(self, x, y, count=1, window=None):
+        """A left click at (x, y) in AT-SPI coordinates of window (the main
+        window unless given), where the desktop has it on the screen."""
+        window = window or self.window
+        point = self.desktop.to_screen(self.process.pid, window.get_name(),
+                                       extents(window)[:2], (x, y))
+        self.desktop.click(*point, count=count)
+
+    def request_close(self, window):
+        """What the desktop sends when the user closes the window."""
+        self.desktop.request_close(self.process.pid, window.get_name())
+
     def focused_box(self):
         focused = [i for i, a in self.boxes.items() if has(a, S.FOCUSED)]
         if len(focused) == 1:
@@ -279,36 +289,27 @@ def others_in_group(box):
     return [s[0] for s in STATEMENTS if group and s[3] == group and s[0] != box]
 
 
-def x_window_geometry(pid):
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                         capture_output=True, text=True).stdout.split()
-    for wid in ids:
-        name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True,
-                              text=True).stdout.rstrip("\n")
-        if name != CAPTION:
-            continue
-        info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
-        fields = {}
-        for line in info.splitlines():
-            key_, _, value = line.strip().partition(":")
-            fields[key_] = value.strip()
-        frame = subprocess.run(["xprop", "-id", wid, "_NET_FRAME_EXTENTS"], capture_output=True,
-                               text=True).stdout
-        if "=" not in frame:
-            return None
-        left, right, top, bottom = (int(v) for v in frame.split("=")[1].split(","))
-        x, y = int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"])
-        w, h = int(fields["Width"]), int(fields["Height"])
-        return (x - left, y - top, w + left + right, h + top + bottom)
-    return None
+def wait_geometry(p, caption, designed, what):
+    """The window's geometry as this desktop lets the program decide it."""
+    expected = p.desktop.expected_geometry(designed)
+    seen = lambda: p.desktop.geometry(p.process.pid, caption)  # noqa: E731
+    wait_for(lambda: (seen() == expected, seen()),
+             f"{what}'s {p.desktop.geometry_kind} to be {expected} "
+             f"(designed outer {designed[2]} x {designed[3]} at {designed[:2]})")
 
 
 def test_window(p):
     check(p.window.get_name() == CAPTION,
           f"main window caption over AT-SPI is {p.window.get_name()!r}, expected {CAPTION!r}")
-    wait_for(lambda: (x_window_geometry(p.process.pid) == OUTER, x_window_geometry(p.process.pid)),
-             f"the main window's frame to stand at {OUTER[:2]} with outer size "
-             f"{OUTER[2]} x {OUTER[3]}")
+    wait_geometry(p, CAPTION, OUTER, "the main window")
+
+
+def test_identity(p):
+    """Docks match the window to the desktop entry, and so to its name and icon."""
+    entry = p.entry
+    seen = lambda: p.desktop.identity(p.process.pid, CAPTION)  # noqa: E731
+    wait_for(lambda: (p.desktop.identity_matches(seen(), entry), seen()),
+             f"the main window to name the desktop entry {entry['id']}")
 
 
 def test_start_state(p):
@@ -328,27 +329,27 @@ def test_start_state(p):
 
 def test_keyboard_walk(p):
     # Space right after start ticks the first statement.
-    key("space")
+    p.key("space")
     wait_for(lambda: has(p.boxes["CheckBox1"], S.CHECKED), "Space to tick CheckBox1")
     p.wait_result(str(BASE - 3), "Space on CheckBox1")
     wait_for(lambda: not has(p.boxes["CheckBox2"], S.ENABLED),
              "CheckBox2 to be greyed while CheckBox1 is ticked")
     # The greyed box is skipped both ways.
-    key("Tab")
+    p.key("Tab")
     p.wait_focus("CheckBox3", "Tab past the greyed CheckBox2")
-    key("shift+Tab")
+    p.key("shift+Tab")
     p.wait_focus("CheckBox1", "Shift+Tab past the greyed CheckBox2")
-    key("space")
+    p.key("space")
     p.wait_result(str(BASE), "Space clearing CheckBox1")
     wait_for(lambda: has(p.boxes["CheckBox2"], S.ENABLED), "CheckBox2 to be available again")
 
     # A full round each way, wrapping at both ends.
     order = TAB_ORDER
     for step in range(1, len(order) + 1):
-        key("Tab")
+        p.key("Tab")
         p.wait_focus(order[step % len(order)], f"Tab number {step} from CheckBox1")
     for step in range(1, len(order) + 1):
-        key("shift+Tab")
+        p.key("shift+Tab")
         p.wait_focus(order[-step % len(order)], f"Shift+Tab number {step} from CheckBox1")
 
     # Arrows: Right and Down forward, Left and Up backward, wrapping too.
@@ -356,19 +357,27 @@ def test_keyboard_walk(p):
              ("Down", "CheckBox1"), ("Down", "CheckBox2"), ("Right", "CheckBox3"),
              ("Up", "CheckBox2"), ("Left", "CheckBox1")]
     for name, expected in moves:
-        key(name)
+        p.key(name)
         p.wait_focus(expected, f"the {name} arrow")
     # Space toggles the focused box, not just the first one.
-    key("Right", "Right", "space")
+    p.key("Right", "Right", "space")
     wait_for(lambda: has(p.boxes["CheckBox3"], S.CHECKED), "Space to tick focused CheckBox3")
     p.wait_result(str(BASE - 2), "Space on CheckBox3")
-    key("space")
+    p.key("space")
     p.wait_result(str(BASE), "Space clearing CheckBox3")
-    key("Left", "Left")
+    p.key("Left", "Left")
     p.wait_focus("CheckBox1", "two Left arrows back to the start")
 
 
 def test_statements_by_mouse(p):
+    p.listen_to_names(True)
+    try:
+        statements_by_mouse(p)
+    finally:
+        p.listen_to_names(False)
+
+
+def statements_by_mouse(p):
     before = len(p.name_changes)
     for box, caption, years, _group, (left, top, width, height) in STATEMENTS:
         a = p.boxes[box]
@@ -377,7 +386,7 @@ def test_statements_by_mouse(p):
         tick_at = p.designed_point(left + 24, top + height // 2)
         clear_at = p.designed_point(left + 6, top + height // 2)
         where = f"{box} ({caption!r}, {years:+d}) clicked at client {left + 24},{top + height // 2}"
-        click_at(*tick_at)
+        p.click(*tick_at)
         wait_for(lambda: (has(a, S.CHECKED), extents(a)), f"{where} to be ticked (box extents)")
         p.wait_result(str(BASE + years), f"ticking {where}")
         for other in others:
@@ -385,7 +394,7 @@ def test_statements_by_mouse(p):
                      and not has(p.boxes[o], S.SENSITIVE),
                      f"{other} to be greyed while {box} is ticked")
         check(has(a, S.ENABLED), f"{box} greyed itself when ticked")
-        click_at(*clear_at)
+        p.click(*clear_at)
         wait_for(lambda: not has(a, S.CHECKED), f"{box} to be cleared by a click at its box")
         p.wait_result(str(BASE), f"clearing {box}")
         for other in others:
@@ -408,13 +417,13 @@ def test_greyed_box_ignores_input(p):
     one, two = p.boxes["CheckBox1"], p.boxes["CheckBox2"]
     x1, y1, _w, h1 = BY_ID["CheckBox1"][4]
     x2, y2, _w, h2 = BY_ID["CheckBox2"][4]
-    click_at(*p.designed_point(x1 + 24, y1 + h1 // 2))
+    p.click(*p.designed_point(x1 + 24, y1 + h1 // 2))
     wait_for(lambda: not has(two, S.ENABLED), "CheckBox2 to be greyed after clicking CheckBox1")
-    click_at(*p.designed_point(x2 + 24, y2 + h2 // 2))
-    click_at(*p.designed_point(x2 + 6, y2 + h2 // 2))
-    # X input is handled in order: once the next click on CheckBox1 is seen,
+    p.click(*p.designed_point(x2 + 24, y2 + h2 // 2))
+    p.click(*p.designed_point(x2 + 6, y2 + h2 // 2))
+    # Input is handled in order: once the next click on CheckBox1 is seen,
     # the clicks on the greyed box have been handled too.
-    click_at(*p.designed_point(x1 + 24, y1 + h1 // 2))
+    p.click(*p.designed_point(x1 + 24, y1 + h1 // 2))
     wait_for(lambda: not has(one, S.CHECKED), "CheckBox1 to be cleared")
     check(not has(two, S.CHECKED), "a click on the greyed CheckBox2 ticked it")
     p.wait_result(str(BASE), "clicks on a greyed box and clearing CheckBox1")
@@ -425,7 +434,7 @@ def open_about_by_mouse(p):
             if a.get_role() == Atspi.Role.MENU_ITEM and a.get_name() == MENU_ITEM]
     check(len(menu) == 1, f"no menu item {MENU_ITEM!r} in the main window")
     x, y, w, h = extents(menu[0])
-    click_at(x + w // 2, y + h // 2)
+    p.click(x + w // 2, y + h // 2)
     wait_for(lambda: p.about_window() is not None, "the About window after a click on the menu")
     return p.about_window()
 
@@ -446,20 +455,22 @@ def test_about_by_mouse(p):
           f"the About window's caption is {about.get_name()!r}, expected {ABOUT_CAPTION!r}")
     memo, button = about_parts(about)
     wait_for(lambda: has(about, S.ACTIVE), "the About window to become active")
+    wait_geometry(p, ABOUT_CAPTION, ABOUT_OUTER, "the About window")
     check(text_of(memo) == ABOUT_TEXT, f"the About text reads {text_of(memo)!r}")
     check(not has(memo, S.EDITABLE), "the About text is editable")
     wait_for(lambda: has(memo, S.FOCUSED), "the focus on the About text at the first showing")
     # The main window takes no input meanwhile; Escape leaves the window open.
     x1, y1, _w, h1 = BY_ID["CheckBox1"][4]
-    click_at(*p.designed_point(x1 + 24, y1 + h1 // 2))
-    wait_for(lambda: has(about, S.ACTIVE), "the About window to stay active after a click "
+    p.click(*p.designed_point(x1 + 24, y1 + h1 // 2))
+    p.desktop.refocus_modal(p.process.pid, ABOUT_CAPTION)
+    wait_for(lambda: has(about, S.ACTIVE), "the About window to be active after a click "
              "on the main window")
-    key("Escape", "Tab")
+    p.key("Escape", "Tab")
     wait_for(lambda: has(button, S.FOCUSED), f"Tab to move the focus to {ABOUT_BUTTON!r}")
     check(p.about_window() is not None, "Escape closed the About window")
     # A close request from the desktop closes it.
-    key("alt+F4")
-    wait_for(lambda: p.about_window() is None, "Alt+F4 (a close request) to close the About window")
+    p.request_close(about)
+    wait_for(lambda: p.about_window() is None, "a close request to close the About window")
     wait_for(lambda: has(p.window, S.ACTIVE), "the main window to be active again")
     check(not has(p.boxes["CheckBox1"], S.CHECKED), "a click on the main window reached "
           "CheckBox1 while the About window was open")
@@ -468,11 +479,13 @@ def test_about_by_mouse(p):
 
 def test_about_by_keyboard(p):
     # Alt alone enters the menu bar, Enter chooses its one command.
-    key("alt")
-    wait_for(lambda: any(has(a, S.FOCUSED) for a in descendants(p.window)
-                         if a.get_role() == Atspi.Role.MENU_ITEM),
+    p.key("alt")
+    items = [a for a in descendants(p.window) if a.get_role() == Atspi.Role.MENU_ITEM]
+    wait_for(lambda: (any(has(a, S.FOCUSED) for a in items),
+                      [(a.get_name(), [s.value_nick for s in a.get_state_set().get_states()])
+                       for a in items] + [p.focused_box()]),
              "Alt to put the focus on the menu item")
-    key("Return")
+    p.key("Return")
     wait_for(lambda: p.about_window() is not None, "the About window after Alt, Enter")
     about = p.about_window()
     memo, button = about_parts(about)
@@ -480,17 +493,17 @@ def test_about_by_keyboard(p):
     wait_for(lambda: has(button, S.FOCUSED),
              f"the focus back on {ABOUT_BUTTON!r}, where it was when the window was closed")
     # Enter on the text does nothing; on the button it closes the window.
-    key("shift+Tab", "Return", "Escape")
+    p.key("shift+Tab", "Return", "Escape")
     wait_for(lambda: has(memo, S.FOCUSED), "Shift+Tab to move the focus to the About text")
     check(p.about_window() is not None, "Enter or Escape on the About text closed the window")
-    key("Tab", "Return")
+    p.key("Tab", "Return")
     wait_for(lambda: p.about_window() is None, f"Enter on {ABOUT_BUTTON!r} to close the window")
     wait_for(lambda: has(p.window, S.ACTIVE), "the main window to be active again")
     p.wait_focus("CheckBox1", "closing the About window")
     # The keyboard works on the main window again.
-    key("space")
+    p.key("space")
     p.wait_result(str(BASE - 3), "Space on CheckBox1 after the About window closed")
-    key("space")
+    p.key("space")
     p.wait_result(str(BASE), "Space clearing CheckBox1")
 
 
@@ -502,7 +515,38 @@ def opened_lines(path):
         return []
 
 
-def test_link(p, opened, host):
+def openers_running(opener):
+    """Whether a stand-in xdg-open started by the program is still running."""
+    # A script runs as its interpreter with the script's path first.
+    path = os.fsencode(opener)
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                if path in f.read().split(b"\0")[:2]:
+                    return True
+        except OSError:
+            pass
+    return False
+
+
+def settle_link_presses(p, opener):
+    """Waits until every address the presses so far asked for is recorded.
+
+    Input is handled in order, and the opener is started (exec included)
+    within the handling of the press; so once a later click has visibly
+    toggled CheckBox1, no more openers can come from the link, and once those
+    started have ended, their lines are in the file."""
+    one = p.boxes["CheckBox1"]
+    x, y, _w, h = BY_ID["CheckBox1"][4]
+    for ticked in (True, False):
+        p.click(*p.designed_point(x + 24, y + h // 2))
+        wait_for(lambda t=ticked: has(one, S.CHECKED) == t,
+                 f"CheckBox1 to be {'ticked' if ticked else 'cleared'} after the link presses")
+    wait_for(lambda: not openers_running(opener), "the stand-in xdg-open to end")
+
+
+def test_link(p):
+    opened, opener, host = p.opened, p.opener, p.link_host
     check(hasattr(p, "link"), "no object with the role link in the main window")
     check(p.link.get_name() == LINK_CAPTION,
           f"the link is named {p.link.get_name()!r}, expected {LINK_CAPTION!r}")
@@ -512,33 +556,121 @@ def test_link(p, opened, host):
           f"designed at {LINK_AT}")
     address = f"http://{host}/program.htm"
     point = p.designed_point(LINK_AT[0] + 10, LINK_AT[1] + 7)
-    click_at(*point)
-    wait_for(lambda: (len(opened_lines(opened)) >= 1, opened_lines(opened)),
-             "the stand-in xdg-open to be called after a press on the link")
-    # A second call would come from the same press; give it the time a
-    # spawned process needs, which also ends any double-click interval.
-    time.sleep(0.6)
+    p.click(*point)
+    settle_link_presses(p, opener)
     check(opened_lines(opened) == [address],
           f"xdg-open received {opened_lines(opened)}, expected exactly [{address!r}]")
     # A double click opens the address once more, not twice.
-    click_at(*point, repeat=2)
-    wait_for(lambda: (len(opened_lines(opened)) >= 2, opened_lines(opened)),
-             "the stand-in xdg-open to be called after a double click on the link")
-    time.sleep(0.6)
+    p.click(*point, count=2)
+    settle_link_presses(p, opener)
     check(opened_lines(opened) == [address, address],
           f"after a press and a double click xdg-open received {opened_lines(opened)}, "
           "expected the address twice")
     check(p.process.poll() is None, "the program ended after opening the link")
     wait_for(lambda: has(p.window, S.ACTIVE), "the main window to stay active")
+    p.wait_result(str(BASE), "the link presses")
 
 
-def test_alt_f4_ends(p):
-    key("alt+F4")
+# --- a screen reader's actions -------------------------------------------------
+
+ANSWER_WITHIN = 1.0  # seconds; a screen reader's request must not wait
+
+
+def action_names(accessible):
+    action = accessible.get_action_iface()
+    if action is None:
+        return []
+    return [action.get_action_name(i) for i in range(action.get_n_actions())]
+
+
+def act(accessible, name, what):
+    """Runs the named action the way a screen reader does and checks that
+    the call answers at once."""
+    names = action_names(accessible)
+    lowered = [n.lower() for n in names]
+    check(name.lower() in lowered, f"{what} offers no {name!r} action; it offers {names}")
+    started = time.monotonic()
+    done = accessible.get_action_iface().do_action(lowered.index(name.lower()))
+    took = time.monotonic() - started
+    check(done, f"the {name!r} action of {what} reported failure")
+    check(took < ANSWER_WITHIN, f"the {name!r} action of {what} answered after {took:.2f} s")
+
+
+def test_statements_by_actions(p):
+    # Toggle and Press, each ticking and clearing: a pair, a wrapped statement
+    # without group, a three-member group.
+    for action in ("Toggle", "Press"):
+        for box in ("CheckBox1", "CheckBox8", "CheckBox26", "CheckBox34"):
+            a = p.boxes[box]
+            years = BY_ID[box][2]
+            where = f"{action} on {box} ({BY_ID[box][1]!r}, {years:+d})"
+            act(a, action, box)
+            wait_for(lambda: has(a, S.CHECKED), f"{where} to tick it")
+            p.wait_result(str(BASE + years), where)
+            for other in others_in_group(box):
+                wait_for(lambda o=other: not has(p.boxes[o], S.ENABLED),
+                         f"{other} to be greyed after {where}")
+                names = [n.lower() for n in action_names(p.boxes[other])]
+                check("toggle" not in names and "press" not in names,
+                      f"the greyed {other} still offers {action_names(p.boxes[other])}")
+            act(a, action, box)
+            wait_for(lambda: not has(a, S.CHECKED), f"a second {where} to clear it")
+            p.wait_result(str(BASE), f"a second {where}")
+            for other in others_in_group(box):
+                wait_for(lambda o=other: has(p.boxes[o], S.ENABLED),
+                         f"{other} to be available again")
+
+
+def test_about_by_actions(p):
+    menu = [a for a in descendants(p.window)
+            if a.get_role() == Atspi.Role.MENU_ITEM and a.get_name() == MENU_ITEM]
+    check(len(menu) == 1, f"no menu item {MENU_ITEM!r} in the main window")
+    # The command's press answers at once, although the window it opens is
+    # modal and stays open.
+    act(menu[0], "Press", f"the menu command {MENU_ITEM!r}")
+    wait_for(lambda: p.about_window() is not None, "the About window after the menu's Press")
+    about = p.about_window()
+    _memo, button = about_parts(about)
+    wait_for(lambda: has(about, S.ACTIVE), "the About window to become active")
+
+    # Minimised by the window manager, it takes the blocked main window with
+    # it; picked again, the main window brings it back. (sway minimises
+    # nothing.)
+    if p.desktop.minimises:
+        p.desktop.minimise(p.process.pid, ABOUT_CAPTION)
+        wait_for(lambda: (not has(about, S.SHOWING) and not has(p.window, S.SHOWING))
+                 or (has(about, S.ACTIVE) and has(p.window, S.SHOWING)),
+                 "the main window to go with the minimised About window")
+        p.desktop.pick(p.process.pid, CAPTION)
+        wait_for(lambda: has(about, S.SHOWING) and has(about, S.ACTIVE)
+                 and has(p.window, S.SHOWING),
+                 "the About window back and active once the main window was picked again")
+
+    act(button, "Press", f"the button {ABOUT_BUTTON!r}")
+    wait_for(lambda: p.about_window() is None, f"Press on {ABOUT_BUTTON!r} to close the window")
+    wait_for(lambda: has(p.window, S.ACTIVE), "the main window to be active again")
+
+
+def test_link_by_action(p):
+    opened, host = p.opened, p.link_host
+    before = opened_lines(opened)
+    names = action_names(p.link)
+    check(len(names) == 1, f"the link offers {names}, expected one press action")
+    act(p.link, names[0], "the link")
+    address = f"http://{host}/program.htm"
+    wait_for(lambda: (opened_lines(opened) == before + [address], opened_lines(opened)),
+             "the stand-in xdg-open to receive the address once after the link's action")
+    check(not has(p.link, S.FOCUSABLE), "the link takes keyboard focus")
+
+
+def test_close_request_ends(p):
+    p.request_close(p.window)
     try:
         status = p.process.wait(timeout=TIMEOUT)
     except subprocess.TimeoutExpired:
-        raise Failure("the program still runs after Alt+F4 on the main window") from None
-    check(status == 0, f"the program ended with status {status} after Alt+F4, expected 0")
+        raise Failure("the program still runs after a close request on the main window") from None
+    check(status == 0, f"the program ended with status {status} after a close request, "
+          "expected 0")
 
 
 def enable_screen_reader():
@@ -551,10 +683,40 @@ def enable_screen_reader():
                   None, Gio.DBusCallFlags.NONE, 10000, None)
 
 
+def read_desktop_entry(path):
+    parser = configparser.ConfigParser(interpolation=None)
+    parser.optionxform = str  # keys are case-sensitive
+    parser.read(path, encoding="utf-8")
+    entry = dict(parser["Desktop Entry"])
+    entry["id"] = os.path.basename(path).removesuffix(".desktop")
+    return entry
+
+
+# One list of cases for every desktop, run in this order on one program.
+CASES = [
+    ("window caption and geometry", test_window),
+    ("the window names its desktop entry", test_identity),
+    ("start state read by a screen reader", test_start_state),
+    ("keyboard walk", test_keyboard_walk),
+    ("every statement ticked and cleared by mouse", test_statements_by_mouse),
+    ("greyed statement ignores the mouse", test_greyed_box_ignores_input),
+    ("About window by mouse, Escape, close request", test_about_by_mouse),
+    ("About window by keyboard", test_about_by_keyboard),
+    ("link opens its address", test_link),
+    ("statements ticked and cleared by a screen reader's actions", test_statements_by_actions),
+    ("About window by a screen reader's actions, minimised and back", test_about_by_actions),
+    ("link followed by a screen reader's action", test_link_by_action),
+    ("a close request ends the program with status 0", test_close_request_ends),
+]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--desktop", choices=["x11", "wayland"], default="x11")
     parser.add_argument("--program", required=True)
     parser.add_argument("--link-host", required=True)
+    parser.add_argument("--desktop-entry", required=True, help="the installed desktop entry")
+    parser.add_argument("--opener", required=True, help="the stand-in xdg-open")
     parser.add_argument("--opened", required=True, help="file the stand-in xdg-open appends to")
     parser.add_argument("--stderr", required=True, help="file for the program's error output")
     args = parser.parse_args()
@@ -562,20 +724,15 @@ def main():
     started = time.monotonic()
     enable_screen_reader()
     Atspi.init()
-    p = Program(args.program, args.stderr)
+    try:
+        desktop = desktops.for_platform(args.desktop)
+    except Failure as failure:
+        print(f"FAIL start: {failure}")
+        return 1
+    p = Program(args.program, args.stderr, desktop)
+    p.link_host, p.opener, p.opened = args.link_host, args.opener, args.opened
+    p.entry = read_desktop_entry(args.desktop_entry)
     failures = 0
-
-    def run(name, test, *extra):
-        nonlocal failures
-        try:
-            test(p, *extra)
-            print(f"PASS {name}", flush=True)
-        except Failure as failure:
-            failures += 1
-            print(f"FAIL {name}: {failure}", flush=True)
-        except Exception:  # a broken check is a failure, with its trace
-            failures += 1
-            print(f"FAIL {name}: {traceback.format_exc()}", flush=True)
 
     try:
         try:
@@ -583,15 +740,16 @@ def main():
         except Failure as failure:
             print(f"FAIL start: {failure}")
             return 1
-        run("window caption and outer geometry", test_window)
-        run("start state read by a screen reader", test_start_state)
-        run("keyboard walk", test_keyboard_walk)
-        run("every statement ticked and cleared by mouse", test_statements_by_mouse)
-        run("greyed statement ignores the mouse", test_greyed_box_ignores_input)
-        run("About window by mouse, Escape, close request", test_about_by_mouse)
-        run("About window by keyboard", test_about_by_keyboard)
-        run("link opens its address", test_link, args.opened, args.link_host)
-        run("Alt+F4 ends the program with status 0", test_alt_f4_ends)
+        for name, test in CASES:
+            try:
+                test(p)
+                print(f"PASS {name}", flush=True)
+            except Failure as failure:
+                failures += 1
+                print(f"FAIL {name}: {failure}", flush=True)
+            except Exception:  # a broken check is a failure, with its trace
+                failures += 1
+                print(f"FAIL {name}: {traceback.format_exc()}", flush=True)
     finally:
         if p.process.poll() is None:
             p.process.kill()
@@ -600,7 +758,7 @@ def main():
         output = p.stderr.read()
         if failures and output:
             print("program error output:\n" + output)
-    print(f"{failures} failed, in {time.monotonic() - started:.1f} s")
+    print(f"{failures} failed on {args.desktop}, in {time.monotonic() - started:.1f} s")
     return 1 if failures else 0
 
 

@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
 # Runs the end-to-end suite on the built program:
-#   tests/e2e/run-e2e.sh PATH/TO/lifespan [LINK_HOST]
+#   tests/e2e/run-e2e.sh [--wayland] PATH/TO/lifespan [LINK_HOST]
 # The program runs on a private X server with openbox (../with-desktop.sh),
-# on a private session bus whose accessibility bus starts on demand, with a
+# or with --wayland on a private headless sway (../with-wayland.sh), on a
+# private session bus whose accessibility bus starts on demand, with a
 # stand-in xdg-open first on PATH that only records what it is given, so no
 # browser ever starts. LINK_HOST is the host the link's address must carry.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-program=$(realpath "${1:?usage: run-e2e.sh PATH/TO/lifespan [LINK_HOST]}")
+platform=x11
+if [ "${1:-}" = --wayland ]; then
+    platform=wayland
+    shift
+fi
+program=$(realpath "${1:?usage: run-e2e.sh [--wayland] PATH/TO/lifespan [LINK_HOST]}")
 host=${2:-example.org}
 
-for tool in dbus-run-session xdotool xwininfo xprop; do
+case $platform in
+    x11) desktop=("$here/../with-desktop.sh"); tools=(xdotool xwininfo xprop) ;;
+    wayland) desktop=("$here/../with-wayland.sh"); tools=(swaymsg wtype) ;;
+esac
+for tool in dbus-run-session "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed" >&2; exit 2; }
 done
 # The AT-SPI bindings belong to the system's Python, not to one that a
@@ -40,6 +50,7 @@ unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SE
     QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 export PATH="$work/bin:$PATH" XDG_RUNTIME_DIR="$work/runtime"
 
-"$here/../with-desktop.sh" dbus-run-session -- \
-    "$python" "$here/lifespan_e2e.py" --program "$program" --link-host "$host" \
-    --opened "$work/opened" --stderr "$work/stderr"
+"${desktop[@]}" dbus-run-session -- \
+    "$python" "$here/lifespan_e2e.py" --desktop "$platform" --program "$program" \
+    --link-host "$host" --desktop-entry "$here/../../resources/org.example.Lifespan.desktop" \
+    --opener "$work/bin/xdg-open" --opened "$work/opened" --stderr "$work/stderr"

@@ -1,0 +1,37 @@
+#include "Announcer.h"
+
+#include "ControlsAccessible.h"
+
+#include <QAccessible>
+#include <QMetaObject>
+
+Announcer::Announcer(QWidget *parent)
+    : QWidget(parent)
+{
+    controls::installAccessibility();
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void Announcer::announce(const QString &message)
+{
+    m_message = message;
+    // Several changes within one event are announced once, with the last.
+    if (m_pending)
+        return;
+    m_pending = true;
+    QMetaObject::invokeMethod(this, &Announcer::present, Qt::QueuedConnection);
+}
+
+void Announcer::present()
+{
+    m_pending = false;
+    hide();
+#if QT_CONFIG(accessibility)
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+#endif
+    show();
+}

@@ -1,0 +1,27 @@
+// An invisible control through which a window tells a screen reader what
+// changed elsewhere on it: the message is spoken without anything moving,
+// appearing or taking the focus on screen. Screen readers speak a
+// notification when it appears, so each message shows the control anew.
+#pragma once
+
+#include <QWidget>
+
+class Announcer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget *parent = nullptr);
+
+    QString message() const { return m_message; }
+
+    // Announces the message once control is back in the event loop, so that
+    // the change that caused it (a box's new state) is presented first.
+    void announce(const QString &message);
+
+private:
+    void present();
+
+    QString m_message;
+    bool m_pending = false;
+};
