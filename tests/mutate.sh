@@ -3,8 +3,9 @@
 # data that matters (a statement's years, its group, a caption, a handler's
 # binding, a tab stop, a designed place, a link prefix), builds it and runs
 # the fast suites (CTest labels unit and widgets), which must fail on each.
-#   tests/mutate.sh [--only KIND[,KIND...]] [--list]
-# KIND: years groups captions bindings tabstops places prefixes (default all).
+#   tests/mutate.sh [--only KIND[,KIND...]] [--match REGEX] [--list]
+# KIND: years groups captions bindings tabstops places prefixes (default all);
+# --match keeps the changes whose names match an extended regular expression.
 # Works on a scratch copy of the working tree (uncommitted changes included)
 # with one build directory reused from change to change; the working tree is
 # never touched. Prints a table of the changes and whether they were caught,
@@ -13,13 +14,16 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 kinds=all
+match=
 list_only=0
 while [ $# -gt 0 ]; do
     case $1 in
         --only) kinds=${2:?--only needs a kind}; shift 2 ;;
         --only=*) kinds=${1#--only=}; shift ;;
+        --match) match=${2:?--match needs a regular expression}; shift 2 ;;
+        --match=*) match=${1#--match=}; shift ;;
         --list) list_only=1; shift ;;
-        -h|--help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "mutate.sh: unknown argument $1" >&2; exit 2 ;;
     esac
 done
@@ -199,8 +203,8 @@ elif command == "apply":
     print(m["path"])
 PYTHON
 
-mapfile -t mutants < <(python3 "$scratch/mutants.py" "$src" list "$kinds")
-[ ${#mutants[@]} -gt 0 ] || { echo "mutate.sh: no mutations of kind $kinds" >&2; exit 2; }
+mapfile -t mutants < <(python3 "$scratch/mutants.py" "$src" list "$kinds" | grep -E -- "${match:-.}" || true)
+[ ${#mutants[@]} -gt 0 ] || { echo "mutate.sh: no mutation chosen" >&2; exit 2; }
 if [ "$list_only" -eq 1 ]; then
     printf '%s\n' "${mutants[@]}"
     exit 0
