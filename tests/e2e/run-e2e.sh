@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Runs the end-to-end suite on the built program:
-#   tests/e2e/run-e2e.sh [--wayland] PATH/TO/lifespan [LINK_HOST]
+#   tests/e2e/run-e2e.sh [--wayland | --speech] PATH/TO/lifespan [LINK_HOST]
 # The program runs on a private X server with openbox (../with-desktop.sh),
 # or with --wayland on a private headless sway (../with-wayland.sh), on a
 # private session bus whose accessibility bus starts on demand, with a
 # stand-in xdg-open first on PATH that only records what it is given, so no
 # browser ever starts. LINK_HOST is the host the link's address must carry.
+# With --speech the screen reader Orca runs beside the program on X11, and
+# the checks read what it says.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 platform=x11
-if [ "${1:-}" = --wayland ]; then
-    platform=wayland
-    shift
-fi
-program=$(realpath "${1:?usage: run-e2e.sh [--wayland] PATH/TO/lifespan [LINK_HOST]}")
+suite=lifespan_e2e.py
+case "${1:-}" in
+    --wayland) platform=wayland; shift ;;
+    --speech) suite=speech_e2e.py; shift ;;
+esac
+program=$(realpath "${1:?usage: run-e2e.sh [--wayland | --speech] PATH/TO/lifespan [LINK_HOST]}")
 host=${2:-example.org}
 
 case $platform in
@@ -50,6 +53,17 @@ unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SE
     QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 export PATH="$work/bin:$PATH" XDG_RUNTIME_DIR="$work/runtime"
 
+if [ "$suite" = speech_e2e.py ]; then
+    command -v orca >/dev/null || { echo "e2e: orca is not installed" >&2; exit 2; }
+    # Orca's own settings start from nothing, in the run's own home. No
+    # speech server is started: Orca logs what it would have said.
+    mkdir -m 700 "$work/home"
+    status=0
+    "${desktop[@]}" dbus-run-session -- env HOME="$work/home" SPEECHD_CMD=/bin/false \
+        "$python" "$here/speech_e2e.py" --program "$program" --stderr "$work/stderr" \
+        --orca-log "$work/orca.log" || status=$?
+    exit "$status"
+fi
 "${desktop[@]}" dbus-run-session -- \
     "$python" "$here/lifespan_e2e.py" --desktop "$platform" --program "$program" \
     --link-host "$host" --desktop-entry "$here/../../resources/org.example.Lifespan.desktop" \

@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""What a screen reader says of the built lifespan program: Orca runs beside
+it on the same X server and session bus, and every check reads what Orca
+spoke from its own debug log (SPEECH OUTPUT lines, time-stamped).
+
+Run it through run-e2e.sh --speech. Prints one PASS or FAIL line per check
+and exits non-zero when any check failed.
+"""
+
+import argparse
+import datetime
+import os
+import pty
+import re
+import subprocess
+import sys
+import threading
+import time
+import traceback
+
+import desktops
+import lifespan_e2e  # noqa: F401  (chooses the AT-SPI version first)
+from gi.repository import Atspi  # noqa: E402  (lifespan_e2e chose the version)
+from lifespan_e2e import (ABOUT_TEXT, BASE, BY_ID, Failure, Program, S, act, descendants, has,
+                          wait_for)
+
+SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: '(.*)'[\[{]")
+PATIENCE = 30.0  # Orca starts slowly and writes its log in bursts
+RESULT_WORDS = "Вы проживете "
+
+
+class Orca:
+    """Orca itself, and what it has said since a moment."""
+
+    def __init__(self, log):
+        # Orca writes its debug log block by block, so a file would hold the
+        # last utterances back until more came. On a terminal it writes line
+        # by line: its log goes to a pseudo-terminal, read here as it comes,
+        # and is kept in the log file for the record.
+        self.log = log
+        self.lines = []
+        master, slave = pty.openpty()
+        self.process = subprocess.Popen(["orca", "--replace", "--debug-file=/dev/stdout"],
+                                        stdout=slave, stderr=subprocess.DEVNULL,
+                                        stdin=subprocess.DEVNULL)
+        os.close(slave)
+        self.reader = threading.Thread(target=self._read, args=(master,), daemon=True)
+        self.reader.start()
+
+    def _read(self, master):
+        with open(self.log, "w", encoding="utf-8") as record:
+            pending = b""
+            while True:
+                try:
+                    chunk = os.read(master, 65536)
+                except OSError:  # Orca has ended
+                    break
+                if not chunk:
+                    break
+                pending += chunk
+                *complete, pending = pending.split(b"\n")
+                for line in complete:
+                    text = line.decode("utf-8", errors="replace").rstrip("\r")
+                    record.write(text + "\n")
+                    self.lines.append(text)
+            record.flush()
+
+    def said(self, since):
+        """Utterances spoken at or after the wall-clock time since."""
+        lines = list(self.lines)
+        day = since.date()
+        spoken = []
+        for line in lines:
+            m = SPOKEN.match(line)
+            if not m:
+                continue
+            h, mi, s, micro, text = m.groups()
+            at = datetime.datetime.combine(day, datetime.time(int(h), int(mi), int(s),
+                                                              int(micro.ljust(6, "0")[:6])))
+            if at >= since:
+                spoken.append(text.strip())
+        return spoken
+
+    def expect(self, since, *expected, what):
+        """Waits until Orca has said the expected utterances, in this order,
+        since the given moment (others may come between them)."""
+        def heard():
+            said = self.said(since)
+            rest = iter(said)
+            return all(any(e == s for s in rest) for e in expected), said
+        wait_for(heard, f"Orca to say {list(expected)} after {what}", timeout=PATIENCE)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+def now():
+    return datetime.datetime.now()
+
+
+def announced(value):
+    return f"notification {RESULT_WORDS}{value}."
+
+
+def orca_key(*names):
+    """A key with Orca's own modifier (Insert) held."""
+    subprocess.run(["xdotool", "keydown", "Insert", "key", *names, "keyup", "Insert"], check=True)
+
+
+def box_caption(box):
+    return BY_ID[box][1].strip()
+
+
+# --- the checks --------------------------------------------------------------
+
+def test_first_focus(p, orca, started):
+    orca.expect(started, f"{box_caption('CheckBox1')} check box not checked.",
+                what="the program started")
+
+
+def change_and_hear(p, orca, change, what):
+    """Ticks, then clears the focused first statement by one road; Orca says
+    the new state, then the new result."""
+    for state, value in (("checked", BASE - 3), ("not checked", BASE)):
+        since = now()
+        change()
+        orca.expect(since, state, announced(value), what=f"{what} ({state})")
+
+
+def test_tick_by_space(p, orca, _started):
+    change_and_hear(p, orca, lambda: p.key("space"), "Space on CheckBox1")
+
+
+def test_tick_by_mouse(p, orca, _started):
+    x, y, _w, h = BY_ID["CheckBox1"][4]
+    point = p.designed_point(x + 24, y + h // 2)
+    change_and_hear(p, orca, lambda: p.click(*point), "a click on CheckBox1")
+
+
+def test_tick_by_action(p, orca, _started):
+    change_and_hear(p, orca, lambda: act(p.boxes["CheckBox1"], "Toggle", "CheckBox1"),
+                    "a screen reader's Toggle on CheckBox1")
+
+
+def test_tab(p, orca, _started):
+    since = now()
+    p.key("Tab")
+    orca.expect(since, f"{box_caption('CheckBox2')} check box not checked.", what="Tab")
+    since = now()
+    p.key("shift+Tab")
+    orca.expect(since, f"{box_caption('CheckBox1')} check box not checked.", what="Shift+Tab")
+
+
+def test_greyed_by_review(p, orca, _started):
+    since = now()
+    p.key("space")
+    orca.expect(since, "checked", announced(BASE - 3), what="ticking CheckBox1")
+    wait_for(lambda: not has(p.boxes["CheckBox2"], S.SENSITIVE), "CheckBox2 to be greyed")
+    # Flat review: the line below the focus holds CheckBox2; Orca+KP_5
+    # presents the object under review in full.
+    p.key("KP_Page_Up")
+    since = now()
+    orca_key("KP_Begin")
+    orca.expect(since, f"{box_caption('CheckBox2')} check box not checked.", "grayed.",
+                what="reviewing the greyed CheckBox2")
+    since = now()
+    p.key("space")
+    orca.expect(since, "not checked", announced(BASE), what="clearing CheckBox1")
+
+
+def test_about(p, orca, _started):
+    since = now()
+    p.key("alt")
+    wait_for(lambda: any(has(a, S.FOCUSED) for a in descendants(p.window)
+                         if a.get_role() == Atspi.Role.MENU_ITEM), "Alt to reach the menu")
+    p.key("Return")
+    lines = ABOUT_TEXT.split("\n")
+    orca.expect(since, "О программе dialog.", lines[0].strip(), what="opening the About window")
+    # Its text is read line by line.
+    for line in lines[1:]:
+        since = now()
+        p.key("Down")
+        orca.expect(since, line.strip(), what="Down in the About text")
+    since = now()
+    p.key("Tab")
+    orca.expect(since, "ОК push button.", what="Tab to the button")
+    p.key("Return")
+    wait_for(lambda: p.about_window() is None, "the About window to close")
+
+
+def review_until(p, orca, review_key, spoken, what, presses=40):
+    """Moves the flat review with review_key until Orca says something for
+    which spoken() is true."""
+    since = now()
+    for _ in range(presses):
+        p.key(review_key)
+        try:
+            wait_for(lambda: any(spoken(s) for s in orca.said(since)), what, timeout=0.4)
+            return
+        except Failure:
+            continue
+    wait_for(lambda: (any(spoken(s) for s in orca.said(since)), orca.said(since)), what,
+             timeout=PATIENCE)
+
+
+def test_link_by_review(p, orca, _started):
+    # Down the window line by line to the foot, then word by word along it
+    # (the credit comes first) to the link.
+    review_until(p, orca, "KP_Page_Up", lambda s: "Мои программы" in s,
+                 "the flat review to reach the line of the link")
+    review_until(p, orca, "KP_Right", lambda s: s.startswith("Мои"),
+                 "the flat review to reach the link on its line", presses=10)
+    since = now()
+    orca_key("KP_Begin")
+    orca.expect(since, "Мои программы link.", what="reviewing the link")
+
+
+CASES = [
+    ("first focus is spoken", test_first_focus),
+    ("Space: the state, then the new result", test_tick_by_space),
+    ("mouse: the state, then the new result", test_tick_by_mouse),
+    ("a screen reader's Toggle: the state, then the new result", test_tick_by_action),
+    ("Tab and Shift+Tab speak the statement and its state", test_tab),
+    ("a greyed statement is spoken as unavailable", test_greyed_by_review),
+    ("the About window is a dialog with its caption, read line by line", test_about),
+    ("the link is spoken as a link", test_link_by_review),
+]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--stderr", required=True, help="file for the program's error output")
+    parser.add_argument("--orca-log", required=True, help="Orca's debug log")
+    args = parser.parse_args()
+
+    started_clock = time.monotonic()
+    Atspi.init()
+    orca = Orca(args.orca_log)
+    failures = 0
+    p = None
+    try:
+        orca.expect(now() - datetime.timedelta(minutes=1), "Screen reader on.",
+                    what="Orca starting")
+        started = now()
+        p = Program(args.program, args.stderr, desktops.for_platform("x11"))
+        p.attach()
+        for name, test in CASES:
+            try:
+                test(p, orca, started)
+                print(f"PASS {name}", flush=True)
+            except Failure as failure:
+                failures += 1
+                print(f"FAIL {name}: {failure}", flush=True)
+            except Exception:  # a broken check is a failure, with its trace
+                failures += 1
+                print(f"FAIL {name}: {traceback.format_exc()}", flush=True)
+    except Failure as failure:
+        failures += 1
+        print(f"FAIL start: {failure}", flush=True)
+    finally:
+        if p and p.process.poll() is None:
+            p.process.terminate()
+            p.process.wait()
+        orca.stop()
+    if failures:
+        spoken = [line for line in orca.lines if "SPEECH OUTPUT" in line]
+        print("Orca said:\n" + "\n".join(spoken[-60:]))
+    print(f"{failures} failed, in {time.monotonic() - started_clock:.1f} s")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
