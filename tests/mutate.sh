@@ -227,14 +227,14 @@ nice cmake --build "$build" --parallel 2 >"$scratch/build.log" 2>&1 \
     || { cat "$scratch/build.log"; echo "mutate.sh: the unchanged tree does not build" >&2; exit 1; }
 
 # The fast suites in CTest's order, each with what it runs: its executable,
-# or, for the installed-files suite, the program and its icon.
+# or, for a script such as the installed-files suite, the whole build.
 mapfile -t suites < <(ctest --test-dir "$build" -L '^(unit|widgets)$' --show-only=json-v1 | python3 -c '
 import json, os, sys
 build = sys.argv[1]
 for test in json.load(sys.stdin)["tests"]:
     command = (test.get("command") or [""])[0]
     built = command.startswith(build + "/")
-    print(test["name"] + "\t" + (os.path.basename(command) if built else "lifespan lifespan_icon_png"))' "$build")
+    print(test["name"] + "\t" + (os.path.basename(command) if built else "all"))' "$build")
 
 # Builds and runs the fast suites one by one, the likeliest to fail first,
 # and stops at the first that fails: a caught change costs one suite's
