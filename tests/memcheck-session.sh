@@ -59,7 +59,12 @@ summary=$(grep -E 'definitely lost:|ERROR SUMMARY' "$log")
 echo "$summary"
 # Definite leaks whose stack names our code.
 ours='TForm1|TForm2|TLinkLabel|WrapCheckBox|questionnaire::|formdesign::|desktop::|applicationTitle|quitOnTerminationSignals|guardPlatformStart|\(main\)|main \('
-leaks=$(awk -v RS='' '/definitely lost in/' "$log" | grep -E -c "$ours" || true)
+# Records are separated by a bare "==PID==" line. The accessibility bridge's
+# D-Bus thread is the toolkit's own and is not joined at exit; when the bridge
+# starts inside our window's design, our code is on its stack.
+leaks=$(OURS=$ours awk 'BEGIN { RS = "\n==[0-9]+== *\n" }
+    /definitely lost in/ && !/QDaemonThread::QDaemonThread/ && $0 ~ ENVIRON["OURS"] { n++ }
+    END { print n + 0 }' "$log")
 invalid=$(grep -c -E 'Invalid (read|write|free)' "$log" || true)
 if [ "$leaks" -ne 0 ] || [ "$invalid" -ne 0 ]; then
     echo "FAIL: $leaks definite leak record(s) through our code, $invalid invalid access(es)"
