@@ -7,47 +7,70 @@
 set -uo pipefail
 program=$1
 failures=0
+scratch=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+out=$scratch/out
+err=$scratch/err
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "PASS: $*"; }
 
 for case in "no DISPLAY" "dead display"; do
     if [ "$case" = "no DISPLAY" ]; then
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >/tmp/faults.out.$$ 2>/tmp/faults.err.$$
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >"$out" 2>"$err"
     else
-        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 "$program" >/tmp/faults.out.$$ 2>/tmp/faults.err.$$
+        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 "$program" >"$out" 2>"$err"
     fi
     status=$?
-    lines=$(grep -c '' /tmp/faults.err.$$)
-    if [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] && grep -q '^lifespan: cannot open a window' /tmp/faults.err.$$ \
-        && [ ! -s /tmp/faults.out.$$ ]; then
-        pass "$case: $(cat /tmp/faults.err.$$)"
+    lines=$(grep -c '' "$err")
+    if [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] && grep -q '^lifespan: cannot open a window' "$err" \
+        && [ ! -s "$out" ]; then
+        pass "$case: $(cat "$err")"
     else
         fail "$case: status $status, $lines lines on stderr:"
-        sed 's/^/    /' /tmp/faults.err.$$
+        sed 's/^/    /' "$err"
     fi
 done
-rm -f /tmp/faults.out.$$ /tmp/faults.err.$$
 
-# A running program (offscreen), ended by a signal after it settled.
+# True once the process catches the signal: its handler is in place, and a
+# signal from then on ends the event loop (at once, or as soon as it starts).
+catches() {
+    local caught
+    caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
+    [ -n "$caught" ] && (( (16#$caught >> ($(kill -l "$2") - 1)) & 1 ))
+}
+
+# A running program (offscreen), ended by a signal once it is ready for it.
+# The deadlines are generous: a loaded machine starts the program slowly.
 for signal in TERM INT HUP; do
     QT_QPA_PLATFORM=offscreen "$program" --unknown-option -x value positional >/dev/null 2>&1 &
     pid=$!
-    sleep 1
+    deadline=$((SECONDS + 60))
+    while kill -0 "$pid" 2>/dev/null && ! catches "$pid" "$signal" && [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.05
+    done
     if ! kill -0 "$pid" 2>/dev/null; then
         wait "$pid"
         fail "SIG$signal: the program had already ended (status $?) with unknown arguments"
+        pid=
+        continue
+    fi
+    if ! catches "$pid" "$signal"; then
+        fail "SIG$signal: not caught after 60 s"
+        kill -9 "$pid"; wait "$pid"; pid=
         continue
     fi
     kill -s "$signal" "$pid"
-    status=0
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    deadline=$((SECONDS + 60))
+    while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
     if kill -0 "$pid" 2>/dev/null; then
-        kill -9 "$pid"
-        fail "SIG$signal: still running after 5 s"
+        kill -9 "$pid"; wait "$pid"; pid=
+        fail "SIG$signal: still running 60 s after the signal"
         continue
     fi
     wait "$pid"
     status=$?
+    pid=
     if [ "$status" -eq 0 ]; then pass "SIG$signal with unknown arguments: status 0"; else fail "SIG$signal: status $status"; fi
 done
 

@@ -15,25 +15,41 @@ valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
     --num-callers=40 --log-file="$log" "$program" &
 pid=$!
 
-window=$(timeout 120 xdotool search --sync --name '^До какого возраста вы проживете\?$' | head -n1)
-[ -n "$window" ] || { echo "FAIL: the main window did not appear"; kill "$pid"; exit 1; }
-sleep 2
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+# Under memcheck the program runs many times slower than usual: every wait
+# is for the event itself, with a generous deadline.
+patience=180
+give_up() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
+# await WHAT COMMAND...: polls until the command succeeds.
+await() {
+    local what=$1 deadline=$((SECONDS + patience))
+    shift
+    until "$@"; do
+        kill -0 "$pid" 2>/dev/null || give_up "the program ended while waiting for $what"
+        [ "$SECONDS" -lt "$deadline" ] || give_up "$what: not within $patience s"
+        sleep 0.2
+    done
+}
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+about_shown() { xdotool search --onlyvisible --name '^О программе$' >/dev/null 2>&1; }
+about_gone() { ! about_shown; }
+
+window=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^До какого возраста вы проживете\?$' | head -n1)
+[ -n "$window" ] || give_up "the main window did not appear"
+xdotool windowactivate "$window" 2>/dev/null || true
+await "the main window to become active" active_is "$window"
+# Keys queue in order on the X server; the program takes them as it can.
 for key in space Tab Tab space Down space Tab Tab Tab space space; do
     xdotool key "$key"
-    sleep 0.3
 done
 # The menu command is the first item of the menu bar, at the client's top left.
 xdotool mousemove --window "$window" 30 10 click 1
-about=$(timeout 60 xdotool search --sync --name '^О программе$' | head -n1)
-[ -n "$about" ] || { echo "FAIL: the About window did not appear"; kill "$pid"; exit 1; }
-sleep 1
-for key in Tab Return; do
-    xdotool key "$key"
-    sleep 0.5
-done
-sleep 1
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+about=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^О программе$' | head -n1)
+[ -n "$about" ] || give_up "the About window did not appear"
+await "the About window to become active" active_is "$about"
+xdotool key Tab Return
+await "the About window to close" about_gone
+xdotool windowactivate "$window" 2>/dev/null || true
+await "the main window to become active again" active_is "$window"
 xdotool key alt+F4
 status=0
 wait "$pid" || status=$?
@@ -43,7 +59,12 @@ summary=$(grep -E 'definitely lost:|ERROR SUMMARY' "$log")
 echo "$summary"
 # Definite leaks whose stack names our code.
 ours='TForm1|TForm2|TLinkLabel|WrapCheckBox|questionnaire::|formdesign::|desktop::|applicationTitle|quitOnTerminationSignals|guardPlatformStart|\(main\)|main \('
-leaks=$(awk -v RS='' '/definitely lost in/' "$log" | grep -E -c "$ours" || true)
+# Records are separated by a bare "==PID==" line. The accessibility bridge's
+# D-Bus thread is the toolkit's own and is not joined at exit; when the bridge
+# starts inside our window's design, our code is on its stack.
+leaks=$(OURS=$ours awk 'BEGIN { RS = "\n==[0-9]+== *\n" }
+    /definitely lost in/ && !/QDaemonThread::QDaemonThread/ && $0 ~ ENVIRON["OURS"] { n++ }
+    END { print n + 0 }' "$log")
 invalid=$(grep -c -E 'Invalid (read|write|free)' "$log" || true)
 if [ "$leaks" -ne 0 ] || [ "$invalid" -ne 0 ]; then
     echo "FAIL: $leaks definite leak record(s) through our code, $invalid invalid access(es)"

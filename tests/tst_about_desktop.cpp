@@ -88,8 +88,8 @@ private slots:
 void AboutDesktopTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("xdotool is needed to type keys through the X server");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+             "xdotool is needed to type keys through the X server (scripts/install-deps.sh test)");
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form1->show();

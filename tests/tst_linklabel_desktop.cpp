@@ -69,7 +69,7 @@ private:
 void TestLinkLabelDesktop::initTestCase()
 {
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
-             "xdotool is needed to click with the real pointer");
+             "xdotool is needed to click with the real pointer (scripts/install-deps.sh test)");
     QVERIFY(m_dir.isValid());
     m_log = m_dir.filePath(QStringLiteral("opened.log"));
 

@@ -1,7 +1,8 @@
 // The main window on the offscreen platform: layout, statements by mouse and
-// keyboard, greying, the result label and automatic scrolling.
+// keyboard, greying, the result label and automatic scrolling. Places,
+// captions, years and groups are checked against Oracle.h.
 
-#include "Statements.h"
+#include "Oracle.h"
 #include "UGlavn.h"
 #include "WrapCheckBox.h"
 
@@ -13,47 +14,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtTest>
-
-using questionnaire::statements;
-
-namespace {
-
-struct Place {
-    const char *id;
-    QRect rect;
-    bool wrap;
-};
-
-// The designed place of every box, in tab order.
-const Place designedBoxes[] = {
-    {"CheckBox1", {8, 8, 350, 17}, false},     {"CheckBox2", {8, 32, 350, 17}, false},
-    {"CheckBox3", {8, 56, 350, 17}, false},    {"CheckBox4", {8, 80, 350, 17}, false},
-    {"CheckBox5", {8, 104, 350, 17}, false},   {"CheckBox6", {8, 128, 350, 17}, false},
-    {"CheckBox7", {8, 152, 350, 25}, true},    {"CheckBox8", {8, 184, 350, 41}, true},
-    {"CheckBox9", {8, 232, 350, 17}, false},   {"CheckBox10", {8, 256, 350, 17}, false},
-    {"CheckBox11", {8, 280, 350, 17}, false},  {"CheckBox12", {8, 304, 350, 17}, false},
-    {"CheckBox13", {8, 328, 350, 17}, false},  {"CheckBox14", {8, 352, 350, 17}, false},
-    {"CheckBox15", {8, 376, 350, 17}, false},  {"CheckBox16", {8, 400, 350, 17}, false},
-    {"CheckBox17", {8, 424, 350, 17}, false},  {"CheckBox18", {8, 448, 350, 17}, false},
-    {"CheckBox20", {376, 56, 350, 17}, false}, {"CheckBox21", {376, 80, 350, 17}, false},
-    {"CheckBox22", {376, 104, 350, 17}, false}, {"CheckBox23", {376, 128, 350, 17}, false},
-    {"CheckBox24", {376, 152, 350, 17}, false}, {"CheckBox25", {376, 176, 350, 25}, true},
-    {"CheckBox27", {376, 280, 350, 33}, true}, {"CheckBox36", {376, 400, 350, 33}, true},
-    {"CheckBox30", {376, 8, 350, 17}, false},  {"CheckBox31", {376, 32, 350, 17}, false},
-    {"CheckBox19", {392, 224, 273, 17}, false}, {"CheckBox26", {392, 242, 273, 17}, false},
-    {"CheckBox32", {392, 262, 273, 17}, false}, {"CheckBox33", {392, 340, 97, 17}, false},
-    {"CheckBox34", {392, 359, 97, 17}, false}, {"CheckBox35", {392, 378, 97, 17}, false},
-};
-
-QStringList tabOrder()
-{
-    QStringList ids;
-    for (const auto &s : statements())
-        ids << QString::fromUtf8(s.id.data(), qsizetype(s.id.size()));
-    return ids;
-}
-
-} // namespace
 
 class MainWindowTest : public QObject
 {
@@ -73,7 +33,7 @@ private slots:
     void windowFrame()
     {
         QCOMPARE(window->windowTitle(), QString("До какого возраста вы проживете?"));
-        QTRY_COMPARE(window->frameGeometry(), QRect(189, 114, 743, 571));
+        QTRY_COMPARE(window->frameGeometry(), oracle::mainWindowFrame);
         QVERIFY(window->menuBar()->isVisible());
         QCOMPARE(window->menuBar()->actions().size(), 1);
     }
@@ -83,8 +43,9 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<bool>("wrap");
-        for (const Place &p : designedBoxes)
-            QTest::newRow(p.id) << QString(p.id) << p.rect << p.wrap;
+        QTest::addColumn<QString>("caption");
+        for (const oracle::Statement &s : oracle::statements)
+            QTest::newRow(s.id) << QString(s.id) << s.box << s.wrap << oracle::text(s.caption);
     }
 
     void boxes()
@@ -92,14 +53,14 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QRect, rect);
         QFETCH(bool, wrap);
+        QFETCH(QString, caption);
 
         auto *b = window->findChild<WrapCheckBox *>(id);
         QVERIFY(b);
         QCOMPARE(b->geometry(), rect);
         // Client coordinates are the design's: nothing shifts the canvas.
         QCOMPARE(b->mapTo(window->centralWidget(), QPoint()), rect.topLeft());
-        const auto *statement = questionnaire::findStatement(id.toStdString());
-        QCOMPARE(b->text(), QString::fromUtf8(statement->text.data(), qsizetype(statement->text.size())));
+        QCOMPARE(b->text(), caption);
         QCOMPARE(b->accessibleName(), QString());
         QCOMPARE(b->wordWrap(), wrap);
         QCOMPARE(b->font().pixelSize(), 12);
@@ -128,14 +89,10 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("pixels");
-        QTest::newRow("result") << "Label1" << QPoint(512, 448) << QSize(4, 20) << "" << 16;
-        QTest::newRow("smoking heading") << "Label2" << QPoint(376, 208) << QSize(123, 13)
-                                         << "Вы выкуриваете в день:" << 12;
-        QTest::newRow("overweight heading") << "Label3" << QPoint(376, 320) << QSize(159, 13)
-                                            << "Ваш излишний вес составляет:" << 12;
-        QTest::newRow("fixed words") << "Label4" << QPoint(376, 447) << QSize(113, 20)
-                                     << "Вы проживете " << 16;
-        QTest::newRow("credit") << "Label5" << QPoint(8, 488) << QSize(201, 15) << QString() << 13;
+        for (const oracle::Label &l : oracle::labels) {
+            QTest::newRow(l.name) << QString(l.name) << l.place.topLeft() << l.place.size()
+                                  << (l.text ? oracle::text(l.text) : QString()) << l.pixels;
+        }
     }
 
     void labels()
@@ -166,7 +123,7 @@ private slots:
                 focusable << w->objectName();
         }
         focusable.sort();
-        QStringList boxes = tabOrder();
+        QStringList boxes = oracle::tabOrder();
         boxes.sort();
         QCOMPARE(focusable, boxes);
     }
@@ -180,19 +137,37 @@ private slots:
         QVERIFY(!box("CheckBox2")->isEnabled());
     }
 
-    // Every box reaches its own handler: a misspelt binding would only be
-    // a warning at start, so click each one and watch the estimate.
-    void everyBoxIsBound()
+    void eachStatement_data()
     {
-        for (const auto &s : statements()) {
-            QAbstractButton *b = box(QString::fromUtf8(s.id.data(), qsizetype(s.id.size())));
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 3, b->height() / 2));
-            QVERIFY2(b->isChecked(), s.id.data());
-            QCOMPARE(result()->text(), QString::number(76 + s.years));
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(2, b->height() / 2));
-            QVERIFY2(!b->isChecked(), s.id.data());
-            QCOMPARE(result()->text(), QString("76"));
-        }
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("years");
+        QTest::addColumn<QStringList>("others");
+        for (const oracle::Statement &s : oracle::statements)
+            QTest::newRow(s.id) << QString(s.id) << s.years << oracle::othersInGroup(s);
+    }
+
+    // Every box reaches its own handler (a misspelt or crossed binding is
+    // only a warning at start): ticked by a real click it shows 76 plus its
+    // years and greys exactly the other members of its group; cleared, it
+    // shows 76 and frees them.
+    void eachStatement()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, years);
+        QFETCH(QStringList, others);
+        others.sort();
+
+        QAbstractButton *b = box(id);
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 3, b->height() / 2));
+        QVERIFY(b->isChecked());
+        QCOMPARE(result()->text(), QString::number(oracle::BaseAge + years));
+        QCOMPARE(greyed(), others);
+
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(2, b->height() / 2));
+        QVERIFY(!b->isChecked());
+        QCOMPARE(result()->text(), QString::number(oracle::BaseAge));
+        QCOMPARE(greyed(), QStringList());
     }
 
     void greying_data()
@@ -297,7 +272,7 @@ private slots:
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited, tabOrder() << "CheckBox1");
+        QCOMPARE(visited, oracle::tabOrder() << "CheckBox1");
     }
 
     void resultGrowsToTheRight()
@@ -350,6 +325,16 @@ private slots:
 private:
     QAbstractButton *box(const QString &id) const { return window->findChild<QAbstractButton *>(id); }
     QLabel *result() const { return window->findChild<QLabel *>("Label1"); }
+    QStringList greyed() const
+    {
+        QStringList ids;
+        for (const QString &id : oracle::tabOrder()) {
+            if (!box(id)->isEnabled())
+                ids << id;
+        }
+        ids.sort();
+        return ids;
+    }
 
     std::unique_ptr<TForm1> window;
 };

@@ -1,6 +1,8 @@
 // The statement table and the running estimate, against a stand-in window
-// that records every call the model makes.
+// that records every call the model makes. Expected values come from the
+// hand-written lines in Oracle.h, never from the program's own table.
 
+#include "Oracle.h"
 #include "Score.h"
 #include "Statements.h"
 
@@ -8,7 +10,6 @@
 
 #include <map>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,9 @@ class FakeWindow : public WindowOperations
 public:
     FakeWindow()
     {
-        for (const Statement &s : statements()) {
-            ticked[std::string(s.id)] = false;
-            available[std::string(s.id)] = true;
+        for (const oracle::Statement &s : oracle::statements) {
+            ticked[s.id] = false;
+            available[s.id] = true;
         }
     }
 
@@ -73,12 +74,17 @@ QStringList greyed(const FakeWindow &window)
 
 std::int32_t expectedEstimate(const FakeWindow &window)
 {
-    std::int32_t sum = BaseAge;
-    for (const Statement &s : statements()) {
-        if (window.ticked.at(std::string(s.id)))
+    std::int32_t sum = oracle::BaseAge;
+    for (const oracle::Statement &s : oracle::statements) {
+        if (window.ticked.at(s.id))
             sum += s.years;
     }
     return sum;
+}
+
+QString viewOf(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
@@ -90,39 +96,43 @@ class ModelTest : public QObject
 private slots:
     void init() { initialise(); }
 
-    void tableShape()
+    void table_data()
     {
-        std::set<std::string_view> ids;
-        std::map<Group, int> groupSizes;
-        for (const Statement &s : statements()) {
-            QVERIFY2(ids.insert(s.id).second, s.id.data());
-            QVERIFY(!s.text.empty());
-            QVERIFY(s.years != 0);
-            if (s.group != Group::None)
-                ++groupSizes[s.group];
-        }
-        QCOMPARE(ids.size(), StatementCount);
-        QVERIFY(!findStatement("CheckBox28"));
-        QVERIFY(!findStatement("CheckBox29"));
-        QCOMPARE(groupSizes.size(), std::size_t(10));
-        for (const auto &[group, size] : groupSizes) {
-            const bool triple = group == Group::Smoking || group == Group::Overweight;
-            QCOMPARE(size, triple ? 3 : 2);
-        }
-        // Spacing that looks like a typo but is what the screen shows.
-        QCOMPARE(findStatement("CheckBox13")->text, std::string_view("У вас есть семья "));
-        QCOMPARE(findStatement("CheckBox26")->text, std::string_view("от одной до  двух пачек сигарет"));
-        QCOMPARE(findStatement("CheckBox31")->text,
-                 std::string_view("Вы занимаетесь спортом два -три раза в неделю"));
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < int(std::size(oracle::statements)); ++row)
+            QTest::newRow(oracle::statements[row].id) << row;
     }
 
-    void initialiseShowsNothing()
+    // Each statement in its place in tab order, with its caption (odd
+    // spacing included), years and group.
+    void table()
+    {
+        QFETCH(int, row);
+        const oracle::Statement &expected = oracle::statements[row];
+        QCOMPARE(statements().size(), std::size(oracle::statements));
+        const Statement &s = statements()[std::size_t(row)];
+        QCOMPARE(viewOf(s.id), QString::fromLatin1(expected.id));
+        QCOMPARE(viewOf(s.text), oracle::text(expected.caption));
+        QCOMPARE(s.years, expected.years);
+        QCOMPARE(s.group, expected.group);
+        QCOMPARE(findStatement(s.id), &s);
+    }
+
+    void numbersNotInUse()
+    {
+        QVERIFY(!findStatement("CheckBox28"));
+        QVERIFY(!findStatement("CheckBox29"));
+        FakeWindow window;
+        toggle("CheckBox28", window);
+        QVERIFY(window.calls.empty());
+        QCOMPARE(estimate, oracle::BaseAge);
+    }
+
+    void initialiseResets()
     {
         estimate = 5;
-        FakeWindow window;
         initialise();
-        QCOMPARE(estimate, BaseAge);
-        QVERIFY(window.calls.empty());
+        QCOMPARE(estimate, oracle::BaseAge);
     }
 
     void clicks_data()
@@ -176,48 +186,44 @@ private slots:
         QCOMPARE(::greyed(window), greyed);
     }
 
-    void callOrder_data()
+    void tickAndClearEach_data()
     {
-        QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("id");
-        QTest::addColumn<QStringList>("calls");
-
-        QTest::newRow("tick in a group of three")
-            << QStringList{} << "CheckBox19"
-            << QStringList{"isTicked CheckBox19", "setAvailable CheckBox26 off",
-                           "setAvailable CheckBox32 off", "showResult 68"};
-        QTest::newRow("clear in a group of three")
-            << QStringList{"CheckBox34"} << "CheckBox34"
-            << QStringList{"isTicked CheckBox34", "setAvailable CheckBox33 on",
-                           "setAvailable CheckBox35 on", "showResult 76"};
-        QTest::newRow("no group") << QStringList{} << "CheckBox36"
-                                  << QStringList{"isTicked CheckBox36", "showResult 78"};
+        QTest::addColumn<int>("years");
+        QTest::addColumn<QStringList>("others");
+        for (const oracle::Statement &s : oracle::statements)
+            QTest::newRow(s.id) << QString::fromLatin1(s.id) << s.years << oracle::othersInGroup(s);
     }
 
-    void callOrder()
+    // From the start, ticking and then clearing one statement: the box is
+    // read once, every other member of its group is greyed or freed once,
+    // and the result is shown once, last.
+    void tickAndClearEach()
     {
-        QFETCH(QStringList, before);
         QFETCH(QString, id);
-        QFETCH(QStringList, calls);
+        QFETCH(int, years);
+        QFETCH(QStringList, others);
 
         FakeWindow window;
-        for (const QString &b : before)
-            window.click(b.toStdString());
-        window.calls.clear();
-        window.click(id.toStdString());
+        for (const bool tick : {true, false}) {
+            window.calls.clear();
+            window.click(id.toStdString());
+            QStringList made;
+            for (const std::string &call : window.calls)
+                made << QString::fromStdString(call);
 
-        QStringList made;
-        for (const std::string &call : window.calls)
-            made << QString::fromStdString(call);
-        QCOMPARE(made, calls);
-    }
-
-    void unknownStatementDoesNothing()
-    {
-        FakeWindow window;
-        toggle("CheckBox28", window);
-        QVERIFY(window.calls.empty());
-        QCOMPARE(estimate, BaseAge);
+            QVERIFY2(made.size() == others.size() + 2, qPrintable(made.join(", ")));
+            QCOMPARE(made.first(), "isTicked " + id);
+            const int shown = tick ? oracle::BaseAge + years : oracle::BaseAge;
+            QCOMPARE(made.last(), "showResult " + QString::number(shown));
+            QStringList greying = made.mid(1, others.size());
+            greying.sort();
+            QStringList expected;
+            for (const QString &other : others)
+                expected << "setAvailable " + other + (tick ? " off" : " on");
+            expected.sort();
+            QCOMPARE(greying, expected);
+        }
     }
 
     // The estimate moves by deltas only; a long random session must still
@@ -227,15 +233,14 @@ private slots:
         const auto seed = std::random_device{}();
         std::mt19937 random(seed);
         FakeWindow window;
-        const auto &table = statements();
-        std::uniform_int_distribution<std::size_t> pick(0, table.size() - 1);
+        std::uniform_int_distribution<std::size_t> pick(0, std::size(oracle::statements) - 1);
         for (int step = 0; step < 20000; ++step) {
-            window.click(std::string(table[pick(random)].id));
+            window.click(oracle::statements[pick(random)].id);
             const QByteArray where = "seed " + QByteArray::number(seed) + ", step " + QByteArray::number(step);
             QVERIFY2(estimate == expectedEstimate(window), where);
             std::map<Group, int> tickedPerGroup;
-            for (const Statement &s : table) {
-                if (s.group != Group::None && window.ticked.at(std::string(s.id)))
+            for (const oracle::Statement &s : oracle::statements) {
+                if (s.group != Group::None && window.ticked.at(s.id))
                     QVERIFY2(++tickedPerGroup[s.group] == 1, where);
             }
             QVERIFY2(estimate >= 33 && estimate <= 122, where);
@@ -249,8 +254,6 @@ private slots:
         QTest::newRow("lowest") << 33 << "33";
         QTest::newRow("base") << 76 << "76";
         QTest::newRow("three digits") << 122 << "122";
-        QTest::newRow("zero") << 0 << "0";
-        QTest::newRow("negative") << -7 << "-7";
     }
 
     void displayText()

@@ -27,7 +27,10 @@ private slots:
         if (fault == "failing") {
             QFile opener(bin.filePath("xdg-open"));
             QVERIFY(opener.open(QIODevice::WriteOnly));
-            opener.write("#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit 3\n");
+            // It leaves a mark as it ends, so the suite knows when the
+            // desktop has given up.
+            opener.write("#!/bin/sh\necho 'xdg-open: no method available' >&2\n: > \""
+                         + QFile::encodeName(ranMark()) + "\"\nexit 3\n");
             opener.close();
             opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         } else {
@@ -42,7 +45,9 @@ private slots:
 
     void pressShowsNothingAndTheProgramGoesOn()
     {
-        if (qgetenv("LIFESPAN_OPEN_FAULT") == "missing")
+        const bool missing = qgetenv("LIFESPAN_OPEN_FAULT") == "missing";
+        // With no opener the toolkit gives up within the press and says so.
+        if (missing)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to detect a web browser"));
         TForm1 window;
         window.show();
@@ -51,7 +56,9 @@ private slots:
         QVERIFY(link);
 
         QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
-        QTest::qWait(500);
+        if (!missing)
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ranMark()), DesktopPatience);
+        QCoreApplication::processEvents();
 
         QWidgetList shown;
         for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -67,6 +74,8 @@ private slots:
     }
 
 private:
+    QString ranMark() const { return bin.filePath(QStringLiteral("xdg-open-ran")); }
+
     QTemporaryDir bin;
 };
 
