@@ -1,6 +1,10 @@
 # Installation and packaging.
 
 set(LIFESPAN_APP_ID "org.example.Lifespan")
+set(LIFESPAN_CONTACT "Lifespan developers <lifespan@${LIFESPAN_LINK_HOST}>")
+# The packages' revision of this version; the changelogs in packaging/ name
+# the same version and revision.
+set(LIFESPAN_PACKAGE_RELEASE 1)
 
 # The application icon, compiled into the program; main() puts it on the
 # main window only.
@@ -16,39 +20,73 @@ install(TARGETS lifespan
 
 if(UNIX AND NOT APPLE)
     # Desktops look icons up as PNG in the hicolor theme; the XPM stays the
-    # one picture that is edited, and the PNG is made from it at build time.
+    # one picture that is edited, and the PNGs are made from it at build
+    # time. The SVG is the same drawing for any other size.
     add_executable(lifespan_xpm2png resources/xpm2png.cpp)
     target_link_libraries(lifespan_xpm2png PRIVATE Qt6::Gui)
-    set(LIFESPAN_ICON_PNG ${PROJECT_BINARY_DIR}/icons/${LIFESPAN_APP_ID}.png)
-    add_custom_command(OUTPUT ${LIFESPAN_ICON_PNG}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/icons
-        COMMAND lifespan_xpm2png ${PROJECT_SOURCE_DIR}/resources/lifespan.xpm ${LIFESPAN_ICON_PNG}
-        DEPENDS lifespan_xpm2png ${PROJECT_SOURCE_DIR}/resources/lifespan.xpm
-        COMMENT "Making the 32x32 PNG icon from the XPM"
-        VERBATIM)
-    add_custom_target(lifespan_icon_png ALL DEPENDS ${LIFESPAN_ICON_PNG})
+    set(icon_xpm ${PROJECT_SOURCE_DIR}/resources/lifespan.xpm)
+    set(icon_pngs)
+    foreach(size 32 64 128)
+        set(icon_dir ${PROJECT_BINARY_DIR}/icons/${size}x${size})
+        add_custom_command(OUTPUT ${icon_dir}/${LIFESPAN_APP_ID}.png
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
+            COMMAND lifespan_xpm2png ${icon_xpm} ${icon_dir}/${LIFESPAN_APP_ID}.png ${size}
+            DEPENDS lifespan_xpm2png ${icon_xpm}
+            COMMENT "Making the ${size}x${size} PNG icon from the XPM"
+            VERBATIM)
+        list(APPEND icon_pngs ${icon_dir}/${LIFESPAN_APP_ID}.png)
+        install(FILES ${icon_dir}/${LIFESPAN_APP_ID}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+    install(FILES resources/${LIFESPAN_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+    # The manual page and the changelog go out gzipped, as distributions
+    # keep them; -n leaves name and time out, so a rebuild gives the same bytes.
+    set(doc_dir ${PROJECT_BINARY_DIR}/doc)
+    configure_file(docs/lifespan.1.in ${doc_dir}/lifespan.1 @ONLY)
+    configure_file(packaging/changelog.in ${doc_dir}/changelog.Debian @ONLY)
+    configure_file(packaging/copyright.in ${doc_dir}/copyright @ONLY)
+    configure_file(packaging/rpm-changelog.in ${doc_dir}/rpm-changelog @ONLY)
+    find_program(LIFESPAN_GZIP gzip REQUIRED)
+    set(doc_gz)
+    foreach(file lifespan.1 changelog.Debian)
+        add_custom_command(OUTPUT ${doc_dir}/gz/${file}.gz
+            COMMAND ${CMAKE_COMMAND} -E copy ${doc_dir}/${file} ${doc_dir}/gz/${file}
+            COMMAND ${LIFESPAN_GZIP} -9nf ${doc_dir}/gz/${file}
+            DEPENDS ${doc_dir}/${file}
+            COMMENT "Compressing ${file}"
+            VERBATIM)
+        list(APPEND doc_gz ${doc_dir}/gz/${file}.gz)
+    endforeach()
+    add_custom_target(lifespan_desktop_files ALL DEPENDS ${icon_pngs} ${doc_gz})
 
     install(FILES resources/${LIFESPAN_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${LIFESPAN_ICON_PNG}
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
     install(FILES resources/${LIFESPAN_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES ${doc_dir}/gz/lifespan.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${doc_dir}/copyright ${doc_dir}/gz/changelog.Debian.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
 set(CPACK_PACKAGE_NAME lifespan)
 set(CPACK_PACKAGE_VENDOR "Lifespan developers")
-set(CPACK_PACKAGE_CONTACT "Lifespan developers <lifespan@${LIFESPAN_LINK_HOST}>")
+set(CPACK_PACKAGE_CONTACT "${LIFESPAN_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Life expectancy self-test (in Russian)")
+# Package tools show descriptions on 80-column terminals: lines stay shorter.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Tick the statements about yourself that are true and see to what age you may live.\n\
-The estimate starts at 76 years and moves with every statement ticked or cleared.")
+    "Tick the statements about yourself that are true and see to what age you\n\
+may live. The estimate starts at 76 years and moves with every statement\n\
+ticked or cleared. The program keeps no settings and writes nothing.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY lifespan)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR TGZ)
 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${LIFESPAN_PACKAGE_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${LIFESPAN_LINK_HOST}")
 # The fonts stand in for the designed faces (Times New Roman and, narrowed,
@@ -64,5 +102,31 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${lifespan_deb_depends}")
 # Wayland sessions run it natively with this plug-in; X11 needs nothing more.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+
+# The RPM names its requirements as Fedora does; rpmbuild adds the library
+# sonames it finds in the program.
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_RELEASE ${LIFESPAN_PACKAGE_RELEASE})
+set(CPACK_RPM_PACKAGE_LICENSE "GPL-3.0-or-later")
+set(CPACK_RPM_PACKAGE_URL "http://${LIFESPAN_LINK_HOST}")
+# Without it CPack fills in its own placeholder text.
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_PACKAGE_REQUIRES
+    "qt6-qtbase >= 6.4, qt6-qtbase-gui >= 6.4, liberation-sans-fonts, liberation-serif-fonts, liberation-narrow-fonts")
+set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/doc/rpm-changelog)
+# The package owns its files and its doc directory, not the directories the
+# system and the icon theme already own.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    /usr/share/applications /usr/share/metainfo /usr/share/man /usr/share/man/man1
+    /usr/share/icons /usr/share/icons/hicolor)
+foreach(size 32x32 64x64 128x128 scalable)
+    list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+        /usr/share/icons/hicolor/${size} /usr/share/icons/hicolor/${size}/apps)
+endforeach()
+# Fixed paths, as distributions install.
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+# Build-id links would add files under /usr/lib that the Debian package
+# lacks; the packager goes into the header as distributions want it.
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none\n%define packager ${LIFESPAN_CONTACT}")
 
 include(CPack)

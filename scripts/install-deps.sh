@@ -14,6 +14,7 @@ test_packages=(
     dbus dbus-x11 at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
     valgrind desktop-file-utils appstream qt6-base-private-dev orca
     sway wtype wayvnc grim qt6-wayland
+    dpkg-dev lintian rpm rpmlint man-db
 )
 
 case "${1:-build}" in
