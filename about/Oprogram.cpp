@@ -15,7 +15,10 @@ TForm2::TForm2(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ui(std::make_unique<Ui::TForm2>())
 {
-    ui->setupUi(this);
+    {
+        const formdesign::FontHeightsOnSetup heights;
+        ui->setupUi(this);
+    }
     formdesign::setUp(this, ui->Canvas);
 
     // The text blends with the window and shows a hand over it.

@@ -1,6 +1,8 @@
 // Starts a program and reports how long it took until its top-level window
-// was mapped, and its peak resident memory one second later:
-//   mapwatch PROGRAM [ARG...]   ->   "<milliseconds> <VmHWM kB>"
+// was mapped, and its peak resident and private memory one second later:
+//   mapwatch PROGRAM [ARG...]   ->   "<milliseconds> <VmHWM kB> <private kB>"
+// Private is Private_Clean + Private_Dirty from smaps_rollup: the pages no
+// other process shares, whatever maps them.
 // The moment is the MapNotify of the window manager's frame on the root
 // window, taken from the X server's own event stream rather than by polling.
 // Only one client may start on the display while it runs.
@@ -30,6 +32,20 @@ long peakResidentKb(pid_t pid)
         if (line.rfind("VmHWM:", 0) == 0)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
+}
+
+long privateKb(pid_t pid)
+{
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string line;
+    long total = 0;
+    bool found = false;
+    while (std::getline(rollup, line))
+        if (line.rfind("Private_Clean:", 0) == 0 || line.rfind("Private_Dirty:", 0) == 0) {
+            total += std::strtol(line.c_str() + line.find(':') + 1, nullptr, 10);
+            found = true;
+        }
+    return found ? total : -1;
 }
 
 void stop(pid_t pid)
@@ -100,8 +116,9 @@ int main(int argc, char *argv[])
 
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const long peak = peakResidentKb(pid);
+    const long own = privateKb(pid);
     stop(pid);
     xcb_disconnect(connection);
-    std::printf("%.2f %ld\n", std::chrono::duration<double, std::milli>(mappedAt - start).count(), peak);
+    std::printf("%.2f %ld %ld\n", std::chrono::duration<double, std::milli>(mappedAt - start).count(), peak, own);
     return 0;
 }

@@ -2,8 +2,11 @@
 # Start-up benchmark: lifespan against a minimal Qt Widgets window (a main
 # window with a menu bar and a label), both Release builds, started in turn
 # on one X server (Xvfb with openbox). For each: the time from process start
-# to its window being mapped, and the peak resident memory (VmHWM) one second
-# later. Prints the medians and the ratios lifespan / minimal.
+# to its window being mapped, and the peak resident memory (VmHWM) and the
+# private memory (Private_Clean + Private_Dirty) one second later. Then the
+# toggle latency of lifespan's window, offscreen and on the X server: Space
+# on a statement until the repaint of the new estimate has ended, 1,000
+# ticks and 1,000 clears. Prints the medians and the targets.
 #   bench/run.sh [RUNS]        (default 15 runs of each; BUILD_DIR=build-bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +19,7 @@ if [ "${1:-}" != --inside ]; then
     cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$build_dir" --parallel "$(nproc)" --target lifespan >/dev/null
     cmake -S bench -B "$build_dir/bench" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$build_dir/bench" --parallel "$(nproc)" >/dev/null
+    cmake --build "$build_dir/bench" --parallel "$(nproc)" --target minimal mapwatch toggle >/dev/null
     exec tests/with-desktop.sh "$0" --inside "$runs" "$build_dir"
 fi
 
@@ -26,6 +29,7 @@ build_dir=$3
 watch=$build_dir/bench/mapwatch
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
+toggles=${TOGGLES:-1000}
 
 measure() { # NAME PROGRAM
     local line
@@ -47,10 +51,25 @@ median() { # NAME COLUMN
 }
 min_ms=$(median minimal 2); life_ms=$(median lifespan 2)
 min_kb=$(median minimal 3); life_kb=$(median lifespan 3)
+min_pv=$(median minimal 4); life_pv=$(median lifespan 4)
+
+# Latency: median and 99th percentile of each platform's samples.
+read -r off_med off_p99 off_n < <(QT_QPA_PLATFORM=offscreen "$build_dir/bench/toggle" "$toggles")
+read -r x_med x_p99 x_n < <(QT_QPA_PLATFORM=xcb "$build_dir/bench/toggle" "$toggles")
+
 echo "runs: $runs of each, alternating, on $DISPLAY"
-printf '%-10s %14s %14s\n' "" "start-up, ms" "peak RSS, kB"
-printf '%-10s %14.1f %14d\n' minimal "$min_ms" "$min_kb"
-printf '%-10s %14.1f %14d\n' lifespan "$life_ms" "$life_kb"
-awk -v a="$life_ms" -v b="$min_ms" -v c="$life_kb" -v d="$min_kb" 'BEGIN {
-    printf "ratio lifespan/minimal: start-up %.3f (target <= 1.15), memory %.3f (target <= 1.10)\n", a / b, c / d
+printf '%-10s %14s %14s %14s\n' "" "start-up, ms" "peak RSS, kB" "private, kB"
+printf '%-10s %14.1f %14d %14d\n' minimal "$min_ms" "$min_kb" "$min_pv"
+printf '%-10s %14.1f %14d %14d\n' lifespan "$life_ms" "$life_kb" "$life_pv"
+awk -v a="$life_ms" -v b="$min_ms" -v c="$life_kb" -v d="$min_kb" -v e="$life_pv" -v f="$min_pv" 'BEGIN {
+    printf "start-up  lifespan/minimal %.3f (target <= 1.05): %s\n", a / b, (a / b <= 1.05) ? "met" : "NOT met"
+    printf "peak RSS  lifespan/minimal %.3f (target <= 1.04): %s\n", c / d, (c / d <= 1.04) ? "met" : "NOT met"
+    printf "private   lifespan-minimal %+d kB (target <= +300 kB): %s\n", e - f, (e - f <= 300) ? "met" : "NOT met"
 }'
+for leg in "offscreen $off_med $off_p99 $off_n" "xcb $x_med $x_p99 $x_n"; do
+    set -- $leg
+    awk -v leg="$1" -v med="$2" -v p99="$3" -v n="$4" 'BEGIN {
+        printf "toggle    %-9s median %.3f ms, p99 %.3f ms over %d events (target p99 < 1 ms): %s\n",
+            leg, med, p99, n, (p99 < 1) ? "met" : "NOT met"
+    }'
+done

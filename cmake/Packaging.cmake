@@ -8,7 +8,9 @@ set(LIFESPAN_PACKAGE_RELEASE 1)
 
 # The application icon, compiled into the program; main() puts it on the
 # main window only.
-set_target_properties(lifespan PROPERTIES AUTORCC ON)
+# Stored uncompressed: decompressing the few kilobytes would bring the
+# decompressor's code and buffers into memory for one picture.
+set_target_properties(lifespan PROPERTIES AUTORCC ON AUTORCC_OPTIONS "--no-compress")
 target_sources(lifespan PRIVATE ${PROJECT_SOURCE_DIR}/resources/icon.qrc)
 
 include(GNUInstallDirs)

@@ -1,5 +1,6 @@
 #include "FormDesign.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QFontMetrics>
@@ -59,18 +60,48 @@ private:
 
 } // namespace
 
+namespace {
+
+void applyFontHeight(QWidget *widget)
+{
+    const QVariant height = widget->property(FontHeightProperty);
+    if (!height.isValid())
+        return;
+    QFont font = widget->font();
+    const int pixels = std::abs(height.toInt());
+    if (font.pixelSize() == pixels && (font.resolveMask() & QFont::SizeResolved))
+        return;
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+} // namespace
+
 void applyFontHeights(QWidget *root)
 {
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
-    for (QWidget *widget : widgets) {
-        const QVariant height = widget->property(FontHeightProperty);
-        if (!height.isValid())
-            continue;
-        QFont font = widget->font();
-        font.setPixelSize(std::abs(height.toInt()));
-        widget->setFont(font);
-    }
+    for (QWidget *widget : widgets)
+        applyFontHeight(widget);
+}
+
+FontHeightsOnSetup::FontHeightsOnSetup()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+FontHeightsOnSetup::~FontHeightsOnSetup()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
+
+bool FontHeightsOnSetup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange && watched->isWidgetType()
+        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == FontHeightProperty)
+        applyFontHeight(static_cast<QWidget *>(watched));
+    return false;
 }
 
 int fontPixelsForDpi(int designedPixels, double dpi)
@@ -92,6 +123,9 @@ bool scaleToScreen(QWidget *form, QWidget *canvas, double dpi)
     if (std::lround(dpi) != 96 && designed.pixelSize() > 0)
         screenFont.setPixelSize(fontPixelsForDpi(designed.pixelSize(), dpi));
     form->setFont(screenFont);
+    // The same font measures the same: no face is loaded only to find that.
+    if (screenFont == designed)
+        return false;
 
     const int measured = QFontMetrics(screenFont).height();
     const int reference = QFontMetrics(designed).height();

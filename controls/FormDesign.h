@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QObject>
 #include <QMargins>
 #include <QSize>
 
@@ -22,6 +23,20 @@ inline constexpr char FontHeightProperty[] = "fontHeight";
 // Sets the pixel size of every widget under (and including) root that
 // carries the font height property.
 void applyFontHeights(QWidget *root);
+
+// While one lives (around setupUi), a widget takes its designed font height
+// the moment the design sets the property, before its text is set: text
+// laid out and measured at the inherited size would be done again, and its
+// face loaded for nothing. applyFontHeights afterwards then changes nothing.
+class FontHeightsOnSetup : public QObject
+{
+public:
+    FontHeightsOnSetup();
+    ~FontHeightsOnSetup() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
 
 // The form font's pixel size after the screen's first scaling step:
 // designed pixels times dpi over 96, rounded to the nearest whole number.

@@ -16,7 +16,10 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
-    ui->setupUi(this);
+    {
+        const formdesign::FontHeightsOnSetup heights;
+        ui->setupUi(this);
+    }
     // The menu bar speaks the desktop's menu font, not the window's.
     ui->MainMenu1->setFont(QApplication::font(ui->MainMenu1));
     formdesign::setUp(this, ui->Canvas);
