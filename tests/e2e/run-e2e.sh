@@ -55,6 +55,16 @@ export PATH="$work/bin:$PATH" XDG_RUNTIME_DIR="$work/runtime"
 
 if [ "$suite" = speech_e2e.py ]; then
     command -v orca >/dev/null || { echo "e2e: orca is not installed" >&2; exit 2; }
+    # Orca runs once per user and will not start beside another: speech
+    # runs take turns, and a screen reader the user has running is never
+    # replaced (the run then fails, saying so).
+    command -v flock >/dev/null || { echo "e2e: flock is not installed" >&2; exit 2; }
+    exec 9>>"${TMPDIR:-/tmp}/lifespan-orca-$(id -u).lock"
+    flock -w 900 9 || { echo "e2e: another speech run held Orca for 15 minutes" >&2; exit 2; }
+    if pgrep -u "$(id -u)" -x orca >/dev/null; then
+        echo "e2e: Orca is already running for this user; the speech checks need their own" >&2
+        exit 2
+    fi
     # Orca's own settings start from nothing, in the run's own home. No
     # speech server is started: Orca logs what it would have said.
     mkdir -m 700 "$work/home"

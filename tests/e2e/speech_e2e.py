@@ -40,7 +40,7 @@ class Orca:
         self.log = log
         self.lines = []
         master, slave = pty.openpty()
-        self.process = subprocess.Popen(["orca", "--replace", "--debug-file=/dev/stdout"],
+        self.process = subprocess.Popen(["orca", "--debug-file=/dev/stdout"],
                                         stdout=slave, stderr=subprocess.DEVNULL,
                                         stdin=subprocess.DEVNULL)
         os.close(slave)
