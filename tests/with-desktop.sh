@@ -25,25 +25,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Fails the run with the tool's own words, not only ours.
-give_up() {
-    echo "with-desktop: $1" >&2
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && sed "s|^|  $(basename "$log" .log): |" "$log" >&2
-    done
-    exit 2
-}
-
-# Polls a condition every 50 ms for up to 20 s, while the process lives.
-await() {
-    local pid=$1; shift
-    for _ in $(seq 400); do
-        "$@" && return 0
-        kill -0 "$pid" 2>/dev/null || return 1
-        sleep 0.05
-    done
-    return 1
-}
+runner=with-desktop
+# shellcheck source=desktop-runner-lib.sh
+. "$(dirname "$0")/desktop-runner-lib.sh"
 
 # Xvfb picks a free display and writes its number to the given fd once it
 # serves. -noreset: without it the server resets whenever its last client

@@ -32,25 +32,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Fails the run with the tools' own words, not only ours.
-give_up() {
-    echo "with-wayland: $1" >&2
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && tail -n 40 "$log" | sed "s|^|  $(basename "$log" .log): |" >&2
-    done
-    exit 2
-}
-
-# Polls a condition every 50 ms for up to 30 s, while the process lives.
-await() {
-    local pid=$1; shift
-    for _ in $(seq 600); do
-        "$@" && return 0
-        kill -0 "$pid" 2>/dev/null || return 1
-        sleep 0.05
-    done
-    return 1
-}
+runner=with-wayland
+# shellcheck source=desktop-runner-lib.sh
+. "$(dirname "$0")/desktop-runner-lib.sh"
 
 as_desktop_user=()
 if [ "$(id -u)" -eq 0 ]; then
