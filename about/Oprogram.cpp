@@ -16,7 +16,7 @@ TForm2::TForm2(QWidget *parent)
       ui(std::make_unique<Ui::TForm2>())
 {
     {
-        const formdesign::FontHeightsOnSetup heights;
+        const formdesign::DesignedFontsOnSetup designedFonts;
         ui->setupUi(this);
     }
     formdesign::setUp(this, ui->Canvas);

@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QWidget>
 #include <QWindow>
 
@@ -62,45 +65,98 @@ private:
 
 namespace {
 
-void applyFontHeight(QWidget *widget)
+// The faces the designs name that a desktop may lack, each with an installed
+// face of the same metrics: the statements must fit their boxes. Liberation
+// Sans Narrow is the only face at hand whose captions fit (the widest
+// statement needs 302 of 331 pixels at 12 px; Liberation Sans needs 368,
+// DejaVu Sans 426); Liberation Serif keeps Times New Roman's advances.
+QString installedFace(const QString &designed)
+{
+    static const QHash<QString, QString> substitutes{
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+    };
+    static QHash<QString, QString> chosen;
+
+    const auto known = chosen.constFind(designed);
+    if (known != chosen.cend())
+        return *known;
+    QString face = designed;
+    const auto substitute = substitutes.constFind(designed);
+    if (substitute != substitutes.cend()) {
+        QSet<QString> installed;
+        for (const QString &family : QFontDatabase::families())
+            installed.insert(family.section(QStringLiteral(" ["), 0, 0).toCaseFolded());
+        if (!installed.contains(designed.toCaseFolded())
+            && installed.contains(substitute->toCaseFolded()))
+            face = *substitute;
+    }
+    chosen.insert(designed, face);
+    return face;
+}
+
+// The face is named outright rather than left to QFont's substitution
+// table: for a family it lacks, Qt first asks fontconfig for a whole
+// fallback list, a sort of every installed font, once per family and
+// script, before it looks at the substitutes.
+void applyDesignedFont(QWidget *widget)
 {
     const QVariant height = widget->property(FontHeightProperty);
     if (!height.isValid())
         return;
     QFont font = widget->font();
     const int pixels = std::abs(height.toInt());
-    if (font.pixelSize() == pixels && (font.resolveMask() & QFont::SizeResolved))
+    const QString face = installedFace(font.family());
+    if (font.pixelSize() == pixels && (font.resolveMask() & QFont::SizeResolved)
+        && face == font.family())
         return;
     font.setPixelSize(pixels);
+    if (face != font.family())
+        font.setFamilies({face});
     widget->setFont(font);
 }
 
 } // namespace
 
-void applyFontHeights(QWidget *root)
+void applyDesignedFonts(QWidget *root)
 {
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
     for (QWidget *widget : widgets)
-        applyFontHeight(widget);
+        applyDesignedFont(widget);
 }
 
-FontHeightsOnSetup::FontHeightsOnSetup()
+DesignedFontsOnSetup::DesignedFontsOnSetup()
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-FontHeightsOnSetup::~FontHeightsOnSetup()
+DesignedFontsOnSetup::~DesignedFontsOnSetup()
 {
     if (QCoreApplication *app = QCoreApplication::instance())
         app->removeEventFilter(this);
 }
 
-bool FontHeightsOnSetup::eventFilter(QObject *watched, QEvent *event)
+bool DesignedFontsOnSetup::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::DynamicPropertyChange && watched->isWidgetType()
-        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == FontHeightProperty)
-        applyFontHeight(static_cast<QWidget *>(watched));
+    if (!watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == FontHeightProperty) {
+        applyDesignedFont(widget);
+    } else if (event->type() == QEvent::FontChange && widget->testAttribute(Qt::WA_SetFont)) {
+        // A design may set a font before its height (a label's font after
+        // its text, which an autosized label measures at once): the face
+        // is swapped before anything is measured in the missing one.
+        QFont font = widget->font();
+        const QString face = installedFace(font.family());
+        if (face != font.family()) {
+            font.setFamilies({face});
+            widget->setFont(font);
+            return true; // the font just set announced itself
+        }
+    }
     return false;
 }
 
@@ -157,20 +213,9 @@ void keepOuterSize(QWidget *window, QSize outer)
     new OuterSizeKeeper(window, outer);
 }
 
-void registerFontSubstitutes()
-{
-    // Liberation Sans Narrow is the only face at hand whose captions fit
-    // the designed boxes (the widest statement needs 302 of 331 pixels at
-    // 12 px; Liberation Sans needs 368, DejaVu Sans 426).
-    if (QFont::substitutes(QStringLiteral("MS Sans Serif")).isEmpty())
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                                  QStringLiteral("Liberation Sans Narrow"));
-}
-
 void setUp(QWidget *form, QWidget *canvas)
 {
-    registerFontSubstitutes();
-    applyFontHeights(form);
+    applyDesignedFonts(form);
     const QScreen *screen = form->screen();
     scaleToScreen(form, canvas, screen ? screen->logicalDotsPerInchY() : 96.0);
 

@@ -20,19 +20,20 @@ namespace formdesign {
 // internal leading, as a .ui font element can only carry whole points.
 inline constexpr char FontHeightProperty[] = "fontHeight";
 
-// Sets the pixel size of every widget under (and including) root that
-// carries the font height property.
-void applyFontHeights(QWidget *root);
+// Gives every widget under (and including) root that carries the font
+// height property its pixel size, and the installed face of the same
+// metrics where the desktop lacks the designed one.
+void applyDesignedFonts(QWidget *root);
 
-// While one lives (around setupUi), a widget takes its designed font height
-// the moment the design sets the property, before its text is set: text
-// laid out and measured at the inherited size would be done again, and its
-// face loaded for nothing. applyFontHeights afterwards then changes nothing.
-class FontHeightsOnSetup : public QObject
+// While one lives (around setupUi), a widget takes its designed font the
+// moment the design sets the height property, before its text is set: text
+// laid out and measured in the inherited font would be done again, and a
+// face loaded for nothing. applyDesignedFonts afterwards changes nothing.
+class DesignedFontsOnSetup : public QObject
 {
 public:
-    FontHeightsOnSetup();
-    ~FontHeightsOnSetup() override;
+    DesignedFontsOnSetup();
+    ~DesignedFontsOnSetup() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,10 +53,6 @@ int scaledFontPixels(int pixels, int numerator, int denominator, double dpi);
 // absolute height would rescale even at 96 dpi. Returns true if the
 // controls under canvas (and the canvas itself) were scaled.
 bool scaleToScreen(QWidget *form, QWidget *canvas, double dpi);
-
-// Fonts the designs name that a desktop may lack, mapped to metric-close
-// faces: the statements must fit their boxes. Safe to call repeatedly.
-void registerFontSubstitutes();
 
 // Everything a window built from a design needs after setupUi: font
 // heights, scaling to the screen, and its designed place and outer size

@@ -17,7 +17,7 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     {
-        const formdesign::FontHeightsOnSetup heights;
+        const formdesign::DesignedFontsOnSetup designedFonts;
         ui->setupUi(this);
     }
     // The menu bar speaks the desktop's menu font, not the window's.

@@ -603,8 +603,9 @@ void TestLinkLabel::linkLabel1OnMainWindow()
     QVERIFY2(qAbs(link->width() - 95) <= 5, qPrintable(QString::number(link->width())));
     QCOMPARE(link->height(), 15);
 
-    QCOMPARE(link->font().family(), QStringLiteral("Times New Roman"));
+    // The design's Times New Roman, asked for by its installed twin's name.
     QCOMPARE(QFontInfo(link->font()).family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(link->font().family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(link->font().pixelSize(), 13);
     QVERIFY(link->font().underline());
     QVERIFY(!link->font().bold());

@@ -1,0 +1,99 @@
+// The faces the designs name. Where a desktop lacks one, the window asks
+// for its metric twin by name, so the font database never has to search
+// for a family it does not have (a fontconfig sort of every installed font,
+// once per family and script). The windows are built once, first thing in
+// the process, while no face has been looked up yet.
+
+#include "Oprogram.h"
+#include "UGlavn.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLoggingCategory>
+#include <QtTest>
+
+namespace {
+
+QString lastRequested;
+QStringList failedLookups;
+
+// The font database logs each request ("family: NAME [foundry], ...")
+// and then, for a family it does not have, "NO MATCH FOUND".
+void collectFailedLookups(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (qstrcmp(context.category, "qt.text.font.match") != 0)
+        return;
+    if (message.contains(QLatin1String("family:")))
+        lastRequested = message.section(QLatin1String("family: "), 1).section(QLatin1String(" ["), 0, 0);
+    else if (message.contains(QLatin1String("NO MATCH")))
+        failedLookups.append(lastRequested);
+}
+
+} // namespace
+
+class FacesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(collectFailedLookups);
+        mainWindow = std::make_unique<TForm1>();
+        about = std::make_unique<TForm2>();
+        mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+        about->show();
+        QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+
+    void noFamilyIsSearchedFor()
+    {
+        QVERIFY2(failedLookups.isEmpty(), qPrintable(QLatin1String("searched for: ") + failedLookups.join(QLatin1String(", "))));
+    }
+
+    void faces_data()
+    {
+        QTest::addColumn<bool>("inAbout");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("designed");
+        QTest::addColumn<QString>("twin");
+        const QString sans = QStringLiteral("MS Sans Serif");
+        const QString serif = QStringLiteral("Times New Roman");
+        const QString narrow = QStringLiteral("Liberation Sans Narrow");
+        const QString liberationSerif = QStringLiteral("Liberation Serif");
+        QTest::newRow("statement") << false << "CheckBox1" << sans << narrow;
+        QTest::newRow("wrapped statement") << false << "CheckBox8" << sans << narrow;
+        QTest::newRow("result") << false << "Label1" << sans << narrow;
+        QTest::newRow("credit") << false << "Label5" << serif << liberationSerif;
+        QTest::newRow("link") << false << "LinkLabel1" << serif << liberationSerif;
+        QTest::newRow("main window") << false << "Form1" << serif << liberationSerif;
+        QTest::newRow("about text") << true << "Memo1" << sans << narrow;
+        QTest::newRow("about button") << true << "Button1" << sans << narrow;
+    }
+
+    void faces()
+    {
+        QFETCH(bool, inAbout);
+        QFETCH(QString, control);
+        QFETCH(QString, designed);
+        QFETCH(QString, twin);
+
+        QWidget *window = inAbout ? static_cast<QWidget *>(about.get()) : mainWindow.get();
+        QWidget *widget = window->objectName() == control ? window : window->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        const QString expected = QFontDatabase::hasFamily(designed) ? designed : twin;
+        QCOMPARE(widget->font().family(), expected);
+        QCOMPARE(QFontInfo(widget->font()).family(), expected);
+    }
+
+private:
+    std::unique_ptr<TForm1> mainWindow;
+    std::unique_ptr<TForm2> about;
+};
+
+QTEST_MAIN(FacesTest)
+#include "tst_faces.moc"
