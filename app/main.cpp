@@ -1,6 +1,7 @@
 // lifespan: a life-expectancy self-test. Creates the main window and the
 // hidden About window, shows the main window and runs until it is closed.
 
+#include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
 #include "PlatformGuard.h"
 #include "Termination.h"
@@ -9,7 +10,6 @@
 #include "UGlavn.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
     TForm1 mainWindow;
     Form1 = &mainWindow;
     // The icon belongs to the main window only: the About window shows none.
-    mainWindow.setWindowIcon(QIcon(QStringLiteral(":/icons/lifespan.xpm")));
+    mainWindow.setWindowIcon(applicationIcon());
     TForm2 about;
     Form2 = &about;
 

@@ -1,8 +1,11 @@
 // Starts a program and reports how long it took until its top-level window
 // was mapped, and its peak resident and private memory one second later:
 //   mapwatch PROGRAM [ARG...]   ->   "<milliseconds> <VmHWM kB> <private kB>"
-// Private is Private_Clean + Private_Dirty from smaps_rollup: the pages no
-// other process shares, whatever maps them.
+// Private is the Anonymous total of smaps_rollup: heap, stacks and the
+// pages a process has written to, which no other process can share. File
+// pages count only in the peak: a library's code is shared with every
+// other program that maps it, though the kernel calls it private while
+// this is the only one.
 // The moment is the MapNotify of the window manager's frame on the root
 // window, taken from the X server's own event stream rather than by polling.
 // Only one client may start on the display while it runs.
@@ -38,14 +41,10 @@ long privateKb(pid_t pid)
 {
     std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
     std::string line;
-    long total = 0;
-    bool found = false;
     while (std::getline(rollup, line))
-        if (line.rfind("Private_Clean:", 0) == 0 || line.rfind("Private_Dirty:", 0) == 0) {
-            total += std::strtol(line.c_str() + line.find(':') + 1, nullptr, 10);
-            found = true;
-        }
-    return found ? total : -1;
+        if (line.rfind("Anonymous:", 0) == 0)
+            return std::strtol(line.c_str() + 10, nullptr, 10);
+    return -1;
 }
 
 void stop(pid_t pid)

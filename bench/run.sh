@@ -3,7 +3,7 @@
 # window with a menu bar and a label), both Release builds, started in turn
 # on one X server (Xvfb with openbox). For each: the time from process start
 # to its window being mapped, and the peak resident memory (VmHWM) and the
-# private memory (Private_Clean + Private_Dirty) one second later. Then the
+# private (anonymous) memory one second later. Then the
 # toggle latency of lifespan's window, offscreen and on the X server: Space
 # on a statement until the repaint of the new estimate has ended, 1,000
 # ticks and 1,000 clears. Prints the medians and the targets.

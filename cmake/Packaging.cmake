@@ -6,13 +6,6 @@ set(LIFESPAN_CONTACT "Lifespan developers <lifespan@${LIFESPAN_LINK_HOST}>")
 # the same version and revision.
 set(LIFESPAN_PACKAGE_RELEASE 1)
 
-# The application icon, compiled into the program; main() puts it on the
-# main window only.
-# Stored uncompressed: decompressing the few kilobytes would bring the
-# decompressor's code and buffers into memory for one picture.
-set_target_properties(lifespan PROPERTIES AUTORCC ON AUTORCC_OPTIONS "--no-compress")
-target_sources(lifespan PRIVATE ${PROJECT_SOURCE_DIR}/resources/icon.qrc)
-
 include(GNUInstallDirs)
 install(TARGETS lifespan
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
@@ -22,9 +15,7 @@ if(UNIX AND NOT APPLE)
     # Desktops look icons up as PNG in the hicolor theme; the XPM stays the
     # one picture that is edited, and the PNGs are made from it at build
     # time. The SVG is the same drawing for any other size.
-    add_executable(lifespan_xpm2png resources/xpm2png.cpp)
-    target_link_libraries(lifespan_xpm2png PRIVATE Qt6::Gui)
-    set(icon_xpm ${PROJECT_SOURCE_DIR}/resources/lifespan.xpm)
+    set(icon_xpm ${LIFESPAN_ICON_XPM})
     set(icon_pngs)
     foreach(size 32 64 128)
         set(icon_dir ${PROJECT_BINARY_DIR}/icons/${size}x${size})
