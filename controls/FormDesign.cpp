@@ -5,10 +5,8 @@
 #include <QGuiApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QHash>
 #include <QPointer>
 #include <QScreen>
-#include <QSet>
 #include <QWidget>
 #include <QWindow>
 
@@ -70,29 +68,37 @@ namespace {
 // Sans Narrow is the only face at hand whose captions fit (the widest
 // statement needs 302 of 331 pixels at 12 px; Liberation Sans needs 368,
 // DejaVu Sans 426); Liberation Serif keeps Times New Roman's advances.
+struct Twin
+{
+    QLatin1StringView designed;
+    QLatin1StringView face;
+};
+constexpr Twin Twins[] = {
+    {QLatin1StringView("MS Sans Serif"), QLatin1StringView("Liberation Sans Narrow")},
+    {QLatin1StringView("Times New Roman"), QLatin1StringView("Liberation Serif")},
+};
+
+bool isInstalled(const QStringList &families, QLatin1StringView family)
+{
+    // A family that several foundries make is listed as "Family [Foundry]".
+    for (const QString &name : families) {
+        if (name.startsWith(family, Qt::CaseInsensitive)
+            && (name.size() == family.size() || QStringView(name).sliced(family.size()).startsWith(u" [")))
+            return true;
+    }
+    return false;
+}
+
 QString installedFace(const QString &designed)
 {
-    static const QHash<QString, QString> substitutes{
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow")},
-        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
-    };
-    static QHash<QString, QString> chosen;
-
-    const auto known = chosen.constFind(designed);
-    if (known != chosen.cend())
-        return *known;
-    QString face = designed;
-    const auto substitute = substitutes.constFind(designed);
-    if (substitute != substitutes.cend()) {
-        QSet<QString> installed;
-        for (const QString &family : QFontDatabase::families())
-            installed.insert(family.section(QStringLiteral(" ["), 0, 0).toCaseFolded());
-        if (!installed.contains(designed.toCaseFolded())
-            && installed.contains(substitute->toCaseFolded()))
-            face = *substitute;
+    for (const Twin &twin : Twins) {
+        if (designed.compare(twin.designed, Qt::CaseInsensitive) != 0)
+            continue;
+        const QStringList families = QFontDatabase::families();
+        if (!isInstalled(families, twin.designed) && isInstalled(families, twin.face))
+            return twin.face;
     }
-    chosen.insert(designed, face);
-    return face;
+    return designed;
 }
 
 // The face is named outright rather than left to QFont's substitution
