@@ -103,5 +103,9 @@ void TLinkLabel::changeEvent(QEvent *event)
         setFont(own);
         return;
     }
-    adjustSize();
+    // An empty caption's size is the same in every font, and measuring it
+    // would load the face for nothing: a design sets the font, and then its
+    // height, before the caption.
+    if (!text().isEmpty())
+        adjustSize();
 }

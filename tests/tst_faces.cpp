@@ -1,32 +1,48 @@
 // The faces the designs name. Where a desktop lacks one, the window asks
 // for its metric twin by name, so the font database never has to search
 // for a family it does not have (a fontconfig sort of every installed font,
-// once per family and script). The windows are built once, first thing in
+// once per family and script), and building the windows loads no face at a
+// size that no text is shown in. The windows are built once, first thing in
 // the process, while no face has been looked up yet.
 
 #include "Oprogram.h"
 #include "UGlavn.h"
 
+#include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLoggingCategory>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace {
 
 QString lastRequested;
 QStringList failedLookups;
+QSet<QString> loadedAtStartUp; // "family pixels"
+bool startingUp = true;
 
-// The font database logs each request ("family: NAME [foundry], ...")
-// and then, for a family it does not have, "NO MATCH FOUND".
-void collectFailedLookups(QtMsgType, const QMessageLogContext &context, const QString &message)
+QString faceAndSize(const QString &family, int pixels)
+{
+    return family + QLatin1Char(' ') + QString::number(pixels);
+}
+
+// The font database logs each request ("family: NAME [foundry], ...,
+// pixelSize: N") and then, for a family it does not have, "NO MATCH FOUND".
+void collectLookups(QtMsgType, const QMessageLogContext &context, const QString &message)
 {
     if (qstrcmp(context.category, "qt.text.font.match") != 0)
         return;
-    if (message.contains(QLatin1String("family:")))
+    if (message.contains(QLatin1String("family:"))) {
         lastRequested = message.section(QLatin1String("family: "), 1).section(QLatin1String(" ["), 0, 0);
-    else if (message.contains(QLatin1String("NO MATCH")))
+        const int pixels = message.section(QLatin1String("pixelSize: "), 1).section(QLatin1Char('\n'), 0, 0).toInt();
+        if (startingUp)
+            loadedAtStartUp.insert(faceAndSize(lastRequested, pixels));
+    } else if (message.contains(QLatin1String("NO MATCH"))) {
         failedLookups.append(lastRequested);
+    }
 }
 
 } // namespace
@@ -39,11 +55,12 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=true"));
-        const QtMessageHandler previous = qInstallMessageHandler(collectFailedLookups);
+        const QtMessageHandler previous = qInstallMessageHandler(collectLookups);
         mainWindow = std::make_unique<TForm1>();
         about = std::make_unique<TForm2>();
         mainWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+        startingUp = false;
         about->show();
         QVERIFY(QTest::qWaitForWindowExposed(about.get()));
         qInstallMessageHandler(previous);
@@ -53,6 +70,28 @@ private slots:
     void noFamilyIsSearchedFor()
     {
         QVERIFY2(failedLookups.isEmpty(), qPrintable(QLatin1String("searched for: ") + failedLookups.join(QLatin1String(", "))));
+    }
+
+    // Start-up: the main window shown, the About window built hidden.
+    void noFaceLoadedForNothing()
+    {
+        QSet<QString> shown;
+        const QList<QWidget *> widgets = mainWindow->findChildren<QWidget *>() + about->findChildren<QWidget *>();
+        for (const QWidget *widget : widgets) {
+            const auto *button = qobject_cast<const QAbstractButton *>(widget);
+            const auto *label = qobject_cast<const QLabel *>(widget);
+            if ((button && !button->text().isEmpty()) || (label && !label->text().isEmpty())
+                || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QMenuBar *>(widget))
+                shown.insert(faceAndSize(QFontInfo(widget->font()).family(), QFontInfo(widget->font()).pixelSize()));
+        }
+        for (const QString &loaded : std::as_const(loadedAtStartUp)) {
+            const QString family = loaded.section(QLatin1Char(' '), 0, -2);
+            // Only the designs' faces: the toolkit finds the desktop's own
+            // font under more than one name.
+            if (family.startsWith(QLatin1String("Liberation")) || family == QLatin1String("MS Sans Serif")
+                || family == QLatin1String("Times New Roman"))
+                QVERIFY2(shown.contains(loaded), qPrintable(loaded + QLatin1String(" is not shown")));
+        }
     }
 
     void faces_data()

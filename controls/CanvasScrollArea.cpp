@@ -1,0 +1,14 @@
+#include "CanvasScrollArea.h"
+
+CanvasScrollArea::CanvasScrollArea(QWidget *parent)
+    : QScrollArea(parent)
+{
+}
+
+QSize CanvasScrollArea::sizeHint() const
+{
+    if (!widget() || widgetResizable())
+        return QScrollArea::sizeHint();
+    const int frame = 2 * frameWidth();
+    return widget()->size() + QSize(frame, frame);
+}
