@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <functional>
 
@@ -71,6 +73,8 @@ private slots:
     void cleanup();
 
     void design();
+    void textLaidOutWhenFirstShown_data();
+    void textLaidOutWhenFirstShown();
     void textIsSelectableAndCopyable();
     void keys_data();
     void keys();
@@ -114,8 +118,6 @@ void AboutWindowTest::design()
 
     QPlainTextEdit *text = memo();
     QVERIFY(text);
-    QCOMPARE(text->toPlainText(), AboutText);
-    QCOMPARE(text->document()->blockCount(), 5);
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->frameShape(), QFrame::NoFrame);
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -132,10 +134,54 @@ void AboutWindowTest::design()
 
     // Showing a dialog makes an auto-default button its default one.
     showAboutExpecting([&] {
+        QCOMPARE(text->toPlainText(), AboutText);
+        QCOMPARE(text->document()->blockCount(), 5);
         QVERIFY(!ok->isDefault());
         QVERIFY(!ok->autoDefault());
         QCOMPARE(Form2->frameGeometry(), QRect(278, 250, 531, 244));
     }, true);
+}
+
+void AboutWindowTest::textLaidOutWhenFirstShown_data()
+{
+    QTest::addColumn<int>("pixelsBeforeShowing");
+    QTest::addColumn<int>("pixelsAfterShowing");
+    QTest::newRow("as designed") << 0 << 0;
+    QTest::newRow("font changed while hidden") << 21 << 0;
+    QTest::newRow("font changed while shown") << 0 << 21;
+}
+
+// The window is built hidden at start-up: nothing of the text is laid out
+// until it is first shown, and then it is laid out in the font the box has
+// by then, or any it is given later.
+void AboutWindowTest::textLaidOutWhenFirstShown()
+{
+    QFETCH(int, pixelsBeforeShowing);
+    QFETCH(int, pixelsAfterShowing);
+    QPlainTextEdit *text = memo();
+    const auto setPixels = [text](int pixels) {
+        QFont font = text->font();
+        font.setPixelSize(pixels);
+        text->setFont(font);
+    };
+
+    QCOMPARE(text->document()->blockCount(), 1);
+    QVERIFY(text->document()->isEmpty());
+    if (pixelsBeforeShowing)
+        setPixels(pixelsBeforeShowing);
+
+    Form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    if (pixelsAfterShowing)
+        setPixels(pixelsAfterShowing);
+    QCOMPARE(text->document()->toPlainText(), AboutText);
+    QCOMPARE(text->document()->defaultFont(), text->font());
+    // Laid out, in that font (a change while shown is laid out at the next paint).
+    const QTextLayout *layout = text->document()->firstBlock().layout();
+    QVERIFY(layout);
+    QTRY_VERIFY(layout->lineCount() > 0);
+    QCOMPARE(layout->lineAt(0).ascent(), QFontMetricsF(text->font()).ascent());
+    Form2->hide();
 }
 
 void AboutWindowTest::textIsSelectableAndCopyable()

@@ -1,0 +1,43 @@
+#include "DeferredPlainTextEdit.h"
+
+#include <QEvent>
+
+DeferredPlainTextEdit::DeferredPlainTextEdit(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+}
+
+void DeferredPlainTextEdit::setPlainText(const QString &text)
+{
+    if (m_shown)
+        QPlainTextEdit::setPlainText(text);
+    else
+        m_text = text;
+}
+
+QString DeferredPlainTextEdit::toPlainText() const
+{
+    return m_shown ? QPlainTextEdit::toPlainText() : m_text;
+}
+
+void DeferredPlainTextEdit::changeEvent(QEvent *event)
+{
+    // QPlainTextEdit lays its document out again in a new font; before the
+    // first showing there is nothing to lay out, and the font is handed to
+    // the document then.
+    if (!m_shown && event->type() == QEvent::FontChange) {
+        QAbstractScrollArea::changeEvent(event);
+        return;
+    }
+    QPlainTextEdit::changeEvent(event);
+}
+
+void DeferredPlainTextEdit::showEvent(QShowEvent *event)
+{
+    if (!m_shown) {
+        m_shown = true;
+        document()->setDefaultFont(font());
+        QPlainTextEdit::setPlainText(std::exchange(m_text, QString()));
+    }
+    QPlainTextEdit::showEvent(event);
+}
