@@ -145,24 +145,9 @@ DesignedFontsOnSetup::~DesignedFontsOnSetup()
 
 bool DesignedFontsOnSetup::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!watched->isWidgetType())
-        return false;
-    auto *widget = static_cast<QWidget *>(watched);
-    if (event->type() == QEvent::DynamicPropertyChange
-        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == FontHeightProperty) {
-        applyDesignedFont(widget);
-    } else if (event->type() == QEvent::FontChange && widget->testAttribute(Qt::WA_SetFont)) {
-        // A design may set a font before its height (a label's font after
-        // its text, which an autosized label measures at once): the face
-        // is swapped before anything is measured in the missing one.
-        QFont font = widget->font();
-        const QString face = installedFace(font.family());
-        if (face != font.family()) {
-            font.setFamilies({face});
-            widget->setFont(font);
-            return true; // the font just set announced itself
-        }
-    }
+    if (event->type() == QEvent::DynamicPropertyChange && watched->isWidgetType()
+        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == FontHeightProperty)
+        applyDesignedFont(static_cast<QWidget *>(watched));
     return false;
 }
 
