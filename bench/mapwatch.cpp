@@ -27,23 +27,15 @@
 
 namespace {
 
-long peakResidentKb(pid_t pid)
+// The kB value of the line "NAME: value kB" in /proc/PID/FILE, or -1.
+long procKb(pid_t pid, const char *file, const std::string &name)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+    const std::string key = name + ":";
     std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
-}
-
-long privateKb(pid_t pid)
-{
-    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-    std::string line;
-    while (std::getline(rollup, line))
-        if (line.rfind("Anonymous:", 0) == 0)
-            return std::strtol(line.c_str() + 10, nullptr, 10);
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0)
+            return std::strtol(line.c_str() + key.size(), nullptr, 10);
     return -1;
 }
 
@@ -114,8 +106,8 @@ int main(int argc, char *argv[])
     }
 
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const long peak = peakResidentKb(pid);
-    const long own = privateKb(pid);
+    const long peak = procKb(pid, "status", "VmHWM");
+    const long own = procKb(pid, "smaps_rollup", "Anonymous");
     stop(pid);
     xcb_disconnect(connection);
     std::printf("%.2f %ld %ld\n", std::chrono::duration<double, std::milli>(mappedAt - start).count(), peak, own);
