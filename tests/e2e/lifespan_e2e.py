@@ -709,6 +709,22 @@ CASES = [
 ]
 
 
+def run_cases(cases, *args):
+    """Runs each (name, test) with args, printing PASS or FAIL; returns the failures."""
+    failures = 0
+    for name, test in cases:
+        try:
+            test(*args)
+            print(f"PASS {name}", flush=True)
+        except Failure as failure:
+            failures += 1
+            print(f"FAIL {name}: {failure}", flush=True)
+        except Exception:  # a broken check is a failure, with its trace
+            failures += 1
+            print(f"FAIL {name}: {traceback.format_exc()}", flush=True)
+    return failures
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--desktop", choices=["x11", "wayland"], default="x11")
@@ -739,16 +755,7 @@ def main():
         except Failure as failure:
             print(f"FAIL start: {failure}")
             return 1
-        for name, test in CASES:
-            try:
-                test(p)
-                print(f"PASS {name}", flush=True)
-            except Failure as failure:
-                failures += 1
-                print(f"FAIL {name}: {failure}", flush=True)
-            except Exception:  # a broken check is a failure, with its trace
-                failures += 1
-                print(f"FAIL {name}: {traceback.format_exc()}", flush=True)
+        failures += run_cases(CASES, p)
     finally:
         if p.process.poll() is None:
             p.process.kill()

@@ -16,13 +16,12 @@ import subprocess
 import sys
 import threading
 import time
-import traceback
 
 import desktops
 import lifespan_e2e  # noqa: F401  (chooses the AT-SPI version first)
 from gi.repository import Atspi  # noqa: E402  (lifespan_e2e chose the version)
 from lifespan_e2e import (ABOUT_TEXT, BASE, BY_ID, Failure, Program, S, act, descendants, has,
-                          wait_for)
+                          run_cases, wait_for)
 
 SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: '(.*)'[\[{]")
 PATIENCE = 30.0  # Orca starts slowly and writes its log in bursts
@@ -251,16 +250,7 @@ def main():
         started = now()
         p = Program(args.program, args.stderr, desktops.for_platform("x11"))
         p.attach()
-        for name, test in CASES:
-            try:
-                test(p, orca, started)
-                print(f"PASS {name}", flush=True)
-            except Failure as failure:
-                failures += 1
-                print(f"FAIL {name}: {failure}", flush=True)
-            except Exception:  # a broken check is a failure, with its trace
-                failures += 1
-                print(f"FAIL {name}: {traceback.format_exc()}", flush=True)
+        failures += run_cases(CASES, p, orca, started)
     except Failure as failure:
         failures += 1
         print(f"FAIL start: {failure}", flush=True)
