@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include <utility>
+
 DeferredPlainTextEdit::DeferredPlainTextEdit(QWidget *parent)
     : QPlainTextEdit(parent)
 {
