@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages a task needs, only those that are missing:
-#   scripts/install-deps.sh build|test [EXTRA-PACKAGE...]
+#   scripts/install-deps.sh build|test|windows [EXTRA-PACKAGE...]
 # Runs apt-get as root, through sudo otherwise. Quick when all is present.
 set -euo pipefail
 
@@ -16,11 +16,21 @@ test_packages=(
     sway wtype wayvnc grim qt6-wayland
     dpkg-dev lintian rpm rpmlint man-db
 )
+# The Windows build: the cross compiler, the host Qt's tools for the kit's
+# build, Wine to run and test it, NSIS for the installer.
+windows_packages=(
+    cmake g++ ninja-build dpkg-dev xz-utils
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
+    g++-mingw-w64-x86-64-posix
+    wine wine64 fonts-wine nsis
+    xvfb xauth x11-utils xdotool imagemagick
+)
 
 case "${1:-build}" in
     build) wanted=("${build_packages[@]}") ;;
-    test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 build|test [EXTRA-PACKAGE...]" >&2; exit 2 ;;
+    test) wanted=("${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
+    windows) wanted=("${windows_packages[@]}") ;;
+    *) echo "usage: $0 build|test|windows [EXTRA-PACKAGE...]" >&2; exit 2 ;;
 esac
 wanted+=("${@:2}")
 

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Builds the Qt kit for Windows x86-64 from Debian's own qtbase source with
+# Debian's MinGW-w64 (posix threads), once, and prints the kit's folder.
+#   scripts/windows-kit.sh            build it if missing, print its folder
+#   scripts/windows-kit.sh --path     only print the folder it would use
+# The kit lives outside the clone, under $LIFESPAN_KIT_ROOT (default
+# ~/.cache/lifespan), in a folder named after the Qt source version, the
+# compiler version and a hash of the configure line: changing any of them
+# builds a new kit beside the old one. Its build tree is removed once the
+# kit is installed (about 870 MB against the kit's 80 MB).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+here=$PWD
+
+# Only what the program and its tests use: Core, Gui, Widgets and Test.
+configure_options=(
+    -release -shared -xplatform win32-g++ -qt-host-path /usr
+    -nomake examples -nomake tests
+    -no-feature-network -no-feature-sql -no-feature-xml -no-feature-concurrent
+    -no-feature-printsupport -no-feature-tabletevent -no-feature-vulkan
+    -no-dbus -no-opengl -no-icu
+    -qt-zlib -qt-pcre -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-doubleconversion
+)
+
+qt_source_version() {
+    # The host Qt and the kit must be the same release: the kit's build
+    # runs the host's moc, rcc and uic.
+    dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown
+}
+
+kit_dir() {
+    local compiler hash
+    compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo unknown)
+    hash=$( { printf '%s\n' "${configure_options[@]}"; cat cmake/mingw-w64-x86_64.cmake; } \
+        | sha256sum | cut -c1-12)
+    local version
+    version=$(qt_source_version)
+    version=${version%%+*}
+    echo "${LIFESPAN_KIT_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/lifespan}/qt-$version-mingw-$compiler-$hash"
+}
+
+if [ "${1:-}" = "--path" ]; then
+    kit_dir
+    exit 0
+fi
+
+scripts/install-deps.sh windows >&2
+kit=$(kit_dir)
+# The stamp is written last: a kit whose build was cut short is built again.
+if [ -f "$kit/.complete" ]; then
+    echo "$kit"
+    exit 0
+fi
+rm -rf "$kit"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/lifespan-qtkit.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+echo "windows-kit: building the Qt kit into $kit (35 to 60 minutes on two cores)" >&2
+started=$SECONDS
+
+# Debian's source of the installed qt6-base, fetched through a private list
+# of deb-src entries, so the system's own apt sources stay as they are.
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial"
+sed -n 's/^Types: deb$/Types: deb-src/p; /^Types:/!p' /etc/apt/sources.list.d/debian.sources \
+    >"$work/apt/deb-src.sources" 2>/dev/null || true
+if [ ! -s "$work/apt/deb-src.sources" ] && [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$work/apt/deb-src.list"
+fi
+apt_private=(
+    -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$work/apt"
+    -o Dir::State::Lists="$work/apt/lists" -o Dir::Cache="$work/apt/cache"
+    -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)"
+)
+apt-get "${apt_private[@]}" update -qq >&2
+(cd "$work" && apt-get "${apt_private[@]}" source -qq "qt6-base=$(qt_source_version)" >&2)
+source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+[ -n "$source_dir" ] || { echo "windows-kit: no qt6-base source was unpacked" >&2; exit 1; }
+
+mkdir -p "$work/build"
+(
+    cd "$work/build"
+    nice -n 10 "$source_dir/configure" -prefix "$kit" "${configure_options[@]}" \
+        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1 \
+        || { tail -n 40 "$work/configure.log" >&2; exit 1; }
+    nice -n 10 cmake --build . --parallel "$(nproc)" >"$work/build.log" 2>&1 \
+        || { grep -m 20 -B 2 -A 10 'error' "$work/build.log" >&2; exit 1; }
+    cmake --install . >"$work/install.log" 2>&1 || { tail -n 40 "$work/install.log" >&2; exit 1; }
+)
+touch "$kit/.complete"
+echo "windows-kit: built in $(( (SECONDS - started) / 60 )) min, $(du -sh "$kit" | cut -f1)" >&2
+echo "$kit"
