@@ -7,8 +7,14 @@ set(LIFESPAN_CONTACT "Lifespan developers <lifespan@${LIFESPAN_LINK_HOST}>")
 set(LIFESPAN_PACKAGE_RELEASE 1)
 
 include(GNUInstallDirs)
+if(WIN32)
+    # Windows programs keep their libraries beside them, in one folder.
+    set(lifespan_bin_dir .)
+else()
+    set(lifespan_bin_dir ${CMAKE_INSTALL_BINDIR})
+endif()
 install(TARGETS lifespan
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    RUNTIME DESTINATION ${lifespan_bin_dir}
     BUNDLE DESTINATION .)
 
 if(UNIX AND NOT APPLE)
@@ -21,8 +27,8 @@ if(UNIX AND NOT APPLE)
         set(icon_dir ${PROJECT_BINARY_DIR}/icons/${size}x${size})
         add_custom_command(OUTPUT ${icon_dir}/${LIFESPAN_APP_ID}.png
             COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
-            COMMAND lifespan_xpm2png ${icon_xpm} ${icon_dir}/${LIFESPAN_APP_ID}.png ${size}
-            DEPENDS lifespan_xpm2png ${icon_xpm}
+            COMMAND ${xpm2png} ${icon_xpm} ${icon_dir}/${LIFESPAN_APP_ID}.png ${size}
+            DEPENDS ${xpm2png} ${icon_xpm}
             COMMENT "Making the ${size}x${size} PNG icon from the XPM"
             VERBATIM)
         list(APPEND icon_pngs ${icon_dir}/${LIFESPAN_APP_ID}.png)
@@ -75,7 +81,21 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY lifespan)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR TGZ)
 
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+if(WIN32)
+    # A per-user installer (cmake/windows/NSIS.template.in) and the same
+    # folder as a portable archive.
+    set(CPACK_GENERATOR NSIS ZIP)
+    set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/windows)
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY Lifespan)
+    set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+    set(CPACK_NSIS_DISPLAY_NAME "${LIFESPAN_START_MENU_NAME}")
+    set(CPACK_NSIS_PACKAGE_NAME "${LIFESPAN_START_MENU_NAME}")
+    set(CPACK_NSIS_MUI_ICON ${LIFESPAN_ICON_ICO})
+    set(CPACK_NSIS_URL_INFO_ABOUT "http://${LIFESPAN_LINK_HOST}/program.htm")
+    set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+else()
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${LIFESPAN_PACKAGE_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)

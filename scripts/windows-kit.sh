@@ -79,11 +79,11 @@ source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
 mkdir -p "$work/build"
 (
     cd "$work/build"
-    nice -n 10 "$source_dir/configure" -prefix "$kit" "${configure_options[@]}" \
+    "$source_dir/configure" -prefix "$kit" "${configure_options[@]}" \
         -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1 \
         || { tail -n 40 "$work/configure.log" >&2; exit 1; }
-    nice -n 10 cmake --build . --parallel "$(nproc)" >"$work/build.log" 2>&1 \
+    cmake --build . --parallel "$(nproc)" >"$work/build.log" 2>&1 \
         || { grep -m 20 -B 2 -A 10 'error' "$work/build.log" >&2; exit 1; }
     cmake --install . >"$work/install.log" 2>&1 || { tail -n 40 "$work/install.log" >&2; exit 1; }
 )

@@ -1,0 +1,47 @@
+# The Windows program: its icon and version resource, the libraries that go
+# beside it, and the installer and the portable archive (CPack's NSIS and
+# ZIP generators, from the same install rules).
+
+# The icon resource is made from the same XPM as every other icon.
+set(LIFESPAN_ICON_ICO ${PROJECT_BINARY_DIR}/generated/lifespan.ico)
+add_custom_command(OUTPUT ${LIFESPAN_ICON_ICO}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/generated
+    COMMAND ${xpm2png} ${LIFESPAN_ICON_XPM} ${LIFESPAN_ICON_ICO}
+    DEPENDS ${xpm2png} ${LIFESPAN_ICON_XPM}
+    COMMENT "Making the Windows icon from the XPM"
+    VERBATIM)
+set(LIFESPAN_START_MENU_NAME "Продолжительность жизни")
+set(LIFESPAN_RC_DESCRIPTION "${LIFESPAN_START_MENU_NAME}: тест")
+configure_file(resources/lifespan.rc.in ${PROJECT_BINARY_DIR}/generated/lifespan.rc @ONLY)
+target_sources(lifespan PRIVATE ${PROJECT_BINARY_DIR}/generated/lifespan.rc)
+set_source_files_properties(${PROJECT_BINARY_DIR}/generated/lifespan.rc
+    PROPERTIES OBJECT_DEPENDS ${LIFESPAN_ICON_ICO})
+
+# There is no windeployqt for a cross-built kit: the libraries and plug-ins
+# the program loads are named here. Everything goes into one folder.
+set(qt_libraries Qt6::Core Qt6::Gui Qt6::Widgets)
+set(deployed_libraries)
+foreach(library ${qt_libraries})
+    list(APPEND deployed_libraries $<TARGET_FILE:${library}>)
+endforeach()
+# The C++ runtime of the compiler that built the kit and the program.
+foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+        OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${runtime_path}" OR NOT EXISTS "${runtime_path}")
+        message(FATAL_ERROR "The compiler's ${runtime} was not found")
+    endif()
+    list(APPEND deployed_libraries ${runtime_path})
+endforeach()
+install(FILES ${deployed_libraries} DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+# The libraries come from the kit and the compiler with their symbols; the
+# program's own files are stripped by CPack.
+install(CODE "
+    file(GLOB_RECURSE libraries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+    foreach(library \${libraries})
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${library}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+")

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Makes a Wine prefix for the Windows program and its tests, once:
+#   wine-prefix.sh PREFIX
+# A new prefix asks for neither Mono nor Gecko, and gets the Windows faces
+# that Debian's fonts-wine ships (Tahoma, MS Sans Serif, ...), which Wine
+# itself does not look for where Debian puts them.
+set -euo pipefail
+prefix=$1
+[ -f "$prefix/.complete" ] && exit 0
+rm -rf "$prefix"
+mkdir -p "$(dirname "$prefix")"
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+unset DISPLAY WAYLAND_DISPLAY
+# Wine's helper processes keep inherited descriptors open: never a pipe.
+wine wineboot -i >"$prefix.log" 2>&1 </dev/null
+wineserver -w
+cp /usr/share/wine/fonts/*.tt? /usr/share/wine/fonts/*.fon "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
+touch "$prefix/.complete"

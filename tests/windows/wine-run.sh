@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the cross build under Wine, for CTest:
+#   wine-run.sh PROGRAM.exe [ARGUMENT...]
+# The prefix is $LIFESPAN_WINEPREFIX; the libraries come from the Qt kit
+# ($LIFESPAN_QT_KIT) and the compiler's runtime. Wine hands a program
+# WINEQT_X as QT_X and hides the plain QT_ variables, so those are passed on
+# that way. The program's output goes through a file: Wine's helper
+# processes would hold a pipe open after the program ended.
+set -euo pipefail
+: "${LIFESPAN_WINEPREFIX:?the Wine prefix to run in}" "${LIFESPAN_QT_KIT:?the Qt kit}"
+
+windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
+
+export WINEPREFIX=$LIFESPAN_WINEPREFIX WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+export WINEPATH="$(windows_path "$LIFESPAN_QT_KIT/bin");$(windows_path "$runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
+export WINEQT_PLUGIN_PATH=$(windows_path "$LIFESPAN_QT_KIT/plugins")
+# A Windows program has no console: QtTest would write to the debugger.
+export WINEQT_FORCE_STDERR_LOGGING=1
+while IFS='=' read -r name _; do
+    [[ $name == QT_* ]] && export "WINE$name=${!name}"
+done < <(env)
+
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+status=0
+wine "$@" >"$output" 2>&1 </dev/null || status=$?
+# Wine prints CRLF line ends for the program's text.
+tr -d '\r' <"$output"
+exit "$status"
