@@ -4,6 +4,7 @@
 #include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
 #include "PlatformGuard.h"
+#include "TaskbarButton.h"
 #include "Termination.h"
 
 #include "Oprogram.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Honours the show command the program was started with where the platform
 // passes one: maximised, or minimised without activation.
-void showMainWindow(QWidget &window)
+void showMainWindow(QWidget &window, [[maybe_unused]] TaskbarButton &taskbar)
 {
 #ifdef Q_OS_WIN
     STARTUPINFOW startup{};
@@ -31,8 +32,7 @@ void showMainWindow(QWidget &window)
             return;
         }
         if (startup.wShowWindow == SW_SHOWMINNOACTIVE) {
-            window.setAttribute(Qt::WA_ShowWithoutActivating);
-            window.showMinimized();
+            taskbar.showMinimisedWithoutActivation(window);
             return;
         }
     }
@@ -53,6 +53,7 @@ int main(int argc, char *argv[])
     // entry, and so to its name and icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Lifespan"));
     quitOnTerminationSignals(&app);
+    TaskbarButton taskbar(QApplication::applicationName());
 
     TForm1 mainWindow;
     Form1 = &mainWindow;
@@ -60,8 +61,10 @@ int main(int argc, char *argv[])
     mainWindow.setWindowIcon(applicationIcon());
     TForm2 about;
     Form2 = &about;
+    taskbar.own(mainWindow);
+    taskbar.own(about);
 
-    showMainWindow(mainWindow);
+    showMainWindow(mainWindow, taskbar);
     const int status = app.exec();
 
     Form2 = nullptr;

@@ -23,7 +23,7 @@ windows_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
     g++-mingw-w64-x86-64-posix
     wine wine64 fonts-wine nsis
-    xvfb xauth x11-utils xdotool imagemagick
+    xvfb xauth x11-utils xdotool imagemagick tesseract-ocr python3-pil python3-gi gir1.2-atspi-2.0
 )
 
 case "${1:-build}" in

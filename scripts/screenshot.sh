@@ -3,10 +3,22 @@
 # private X server (Xvfb with openbox); with --wayland, docs/screenshot-wayland.png
 # on a private headless sway, whose title bar and border it carries. Installs
 # what is missing and brings the Release build in build/ (or BUILD_DIR) up to
-# date first.
-#   scripts/screenshot.sh [--wayland] [OUTPUT.png]
+# date first. With --windows, docs/screenshot-windows.png: the Windows program,
+# installed with its installer, in Wine's virtual desktop on a private X
+# server, with the frames and the taskbar that Wine draws as Windows does.
+#   scripts/screenshot.sh [--wayland | --windows] [OUTPUT.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = --windows ]; then
+    output=$(realpath -m "${2:-docs/screenshot-windows.png}")
+    scripts/windows.sh Release >/dev/null
+    cmake --build build-windows --target lifespan_wintool >/dev/null
+    package=$(ls build-windows/lifespan-*-win64.exe)
+    mkdir -p "$(dirname "$output")"
+    LIFESPAN_E2E_SCREENSHOT=$output exec tests/windows/windows-e2e.sh \
+        "$package" "${package%.exe}.zip" build-windows/tests/lifespan_wintool.exe example.org
+fi
 
 build_dir=${BUILD_DIR:-build}
 

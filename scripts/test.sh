@@ -2,7 +2,10 @@
 # Installs what is missing, builds into build/ and runs every test through
 # CTest; then builds again with AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-asan/ and runs the unit and widget suites there, failing on any
-# report. Exits non-zero on any failure.
+# report; then builds the Windows program, its installer and archive
+# (scripts/windows.sh, into build-windows/) and runs the unit and widget
+# suites, the installer and the installed program under Wine. Exits non-zero
+# on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -19,3 +22,11 @@ cmake --build build-asan --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-asan --parallel "$jobs" --label-regex '^(unit|widgets)$' --output-on-failure --timeout 600
+
+# Windows, cross-built and run under Wine. The first run on a machine builds
+# the Qt kit (scripts/windows-kit.sh); later runs reuse it.
+scripts/windows.sh Release
+ctest --test-dir build-windows --output-on-failure --timeout 600 --parallel "$jobs" \
+    --label-regex '^(unit|widgets|windows)$'
+# The Debug configuration builds too.
+scripts/windows.sh Debug >/dev/null

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the Windows x86-64 program, its installer and its portable archive
+# on Debian, from the same sources and CMake as the Linux build:
+#   scripts/windows.sh [Release|Debug]
+# Installs what is missing (MinGW-w64, Wine, NSIS, ...), builds the Qt kit
+# once (scripts/windows-kit.sh, 35 to 60 minutes; later runs reuse it), then
+# builds into build-windows/ (build-windows-debug/ for Debug) and packs:
+#   build-windows/lifespan.exe                    the program
+#   build-windows/lifespan-VERSION-win64.exe      the installer (NSIS)
+#   build-windows/lifespan-VERSION-win64.zip      the portable archive
+set -euo pipefail
+cd "$(dirname "$0")/.."
+config=${1:-Release}
+case $config in
+    Release) build=build-windows ;;
+    Debug) build=build-windows-debug ;;
+    *) echo "usage: $0 [Release|Debug]" >&2; exit 2 ;;
+esac
+jobs=$(nproc)
+
+kit=$(scripts/windows-kit.sh)
+
+# The icon tool runs while building, so it is built for this machine.
+cmake -S . -B build-host-tools -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-host-tools --parallel "$jobs" --target lifespan_xpm2png >/dev/null
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="$config" -DBUILD_TESTING=ON \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_PREFIX_PATH="$kit" -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DLIFESPAN_XPM2PNG="$PWD/build-host-tools/lifespan_xpm2png" >/dev/null
+cmake --build "$build" --parallel "$jobs"
+(cd "$build" && cpack -C "$config" >cpack.log 2>&1) || { tail -n 30 "$build/cpack.log" >&2; exit 1; }
+ls "$build"/lifespan-*-win64.exe "$build"/lifespan-*-win64.zip

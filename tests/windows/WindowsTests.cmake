@@ -1,0 +1,16 @@
+# The Windows program under Wine: the installer and the installed program
+# used from outside. Built for Windows, the inspection tool runs under Wine
+# too, without the Qt kit, so it carries its own runtime.
+add_executable(lifespan_wintool ${CMAKE_CURRENT_LIST_DIR}/wintool.cpp)
+target_compile_definitions(lifespan_wintool PRIVATE _WIN32_WINNT=0x0A00 WINVER=0x0A00)
+target_link_options(lifespan_wintool PRIVATE -static)
+
+# scripts/windows.sh makes the installer and the archive with CPack before
+# the tests run.
+set(package ${PROJECT_BINARY_DIR}/lifespan-${PROJECT_VERSION}-win64)
+add_test(NAME windows_e2e
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/windows-e2e.sh ${package}.exe ${package}.zip
+        $<TARGET_FILE:lifespan_wintool> ${LIFESPAN_LINK_HOST})
+# Run directly on this machine, not through the emulator: the script starts
+# Wine itself.
+set_tests_properties(windows_e2e PROPERTIES LABELS windows TIMEOUT 600)

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The Windows program end to end under Wine, as a Windows user has it:
+#   tests/windows/windows-e2e.sh INSTALLER.exe ARCHIVE.zip WINTOOL.exe LINK_HOST
+# A private X server (1366x768) shows a private Wine prefix's virtual desktop,
+# with its taskbar, where Wine draws the frames as Windows does. The suite
+# installs the program silently, uses the installed lifespan.exe with real X
+# input, reads what Windows knows of its windows through WINTOOL and the
+# screen's pixels, and uninstalls it again. The shell's open command for
+# http addresses is a stand-in that records what it is given: no browser
+# ever starts. Nothing is shared with a run beside it. With
+# LIFESPAN_E2E_SCREENSHOT=FILE.png set it only saves the screen with the
+# program on it (scripts/screenshot.sh --windows).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+installer=$(realpath "${1:?usage: windows-e2e.sh INSTALLER ARCHIVE WINTOOL LINK_HOST}")
+archive=$(realpath "$2")
+wintool=$(realpath "$3")
+host=$4
+
+for tool in Xvfb xdpyinfo xdotool import tesseract wine wineserver; do
+    command -v "$tool" >/dev/null || { echo "windows-e2e: $tool is not installed" >&2; exit 2; }
+done
+[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || true
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+runner=windows-e2e
+# shellcheck source=../desktop-runner-lib.sh
+. "$here/../desktop-runner-lib.sh"
+
+Xvfb -displayfd 3 -noreset -screen 0 1366x768x24 -dpi 96 -nolisten tcp \
+    3>"$work/display" >"$work/Xvfb.log" 2>&1 &
+xvfb_pid=$!
+await "$xvfb_pid" test -s "$work/display" || give_up "Xvfb did not report a display"
+export DISPLAY=":$(head -n1 "$work/display")"
+xdpyinfo >/dev/null 2>"$work/xdpyinfo.log" || give_up "the display $DISPLAY does not accept connections"
+unset WAYLAND_DISPLAY
+
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+"$here/wine-prefix.sh" "$WINEPREFIX" || give_up "the Wine prefix was not made"
+windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
+# Every program runs in one virtual desktop the size of the screen, with a
+# taskbar; the shell opens http addresses with the stand-in.
+cat >"$work/setup.reg" <<EOF
+Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]
+"Desktop"="Default"
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]
+"Default"="1366x768"
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops\\Default]
+"EnableShell"=dword:00000001
+
+[HKEY_LOCAL_MACHINE\\Software\\Classes\\http\\shell\\open\\command]
+@="\\"$(windows_path "$wintool" | sed 's/\\/\\\\/g')\\" record \\"$(windows_path "$work/opened" | sed 's/\\/\\\\/g')\\" \\"%1\\""
+EOF
+wine regedit /S "$(windows_path "$work/setup.reg")" >"$work/regedit.log" 2>&1 </dev/null
+wineserver -w
+# Start the desktop now, so that no later Wine command starts its helper
+# processes with the suite's pipes.
+wine explorer /desktop=Default,1366x768 >"$work/explorer.log" 2>&1 </dev/null &
+
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+status=0
+LIFESPAN_E2E_WORK=$work LIFESPAN_INSTALLER=$installer LIFESPAN_ARCHIVE=$archive \
+LIFESPAN_WINTOOL=$wintool LIFESPAN_LINK_HOST=$host \
+    "$python" "$here/windows_e2e.py" || status=$?
+exit "$status"

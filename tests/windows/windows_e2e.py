@@ -1,0 +1,468 @@
+#!/usr/bin/env python3
+"""The Windows program under Wine, used as a Windows user uses it.
+
+Installs it silently, starts the installed lifespan.exe, drives it with real
+X input (xdotool) inside Wine's virtual desktop, and reads it from outside:
+what Windows knows of its windows (titles, frames, styles, enabled and
+foreground states, the taskbar's buttons) through wintool.exe, and the
+screen's pixels for what only the picture shows (the estimate, read by OCR,
+and which statements are greyed). Uninstalls it at the end and checks that
+nothing is left behind. Wine has no bridge to the Linux accessibility bus,
+so nothing here is read over AT-SPI.
+
+Run it through windows-e2e.sh, which provides the X server, the Wine prefix
+and the stand-in browser.
+"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import zipfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+from lifespan_e2e import (ABOUT_CAPTION, ABOUT_OUTER, BASE, BY_ID, CAPTION,  # noqa: E402
+                          LINK_AT, OUTER, RESULT_AT, STATEMENTS)
+
+from PIL import Image  # noqa: E402
+
+WORK = os.environ["LIFESPAN_E2E_WORK"]
+PREFIX = os.environ["WINEPREFIX"]
+WINTOOL = os.environ["LIFESPAN_WINTOOL"]
+INSTALLER = os.environ["LIFESPAN_INSTALLER"]
+ARCHIVE = os.environ["LIFESPAN_ARCHIVE"]
+LINK_HOST = os.environ["LIFESPAN_LINK_HOST"]
+OPENED = os.path.join(WORK, "opened")
+
+USER_DIR = os.path.join(PREFIX, "drive_c", "users", os.environ.get("USER") or os.getlogin())
+INSTALL_DIR = os.path.join(USER_DIR, "AppData", "Local", "Programs", "Lifespan")
+PROGRAM = os.path.join(INSTALL_DIR, "lifespan.exe")
+SHORTCUT = os.path.join(USER_DIR, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu",
+                        "Programs", "Продолжительность жизни.lnk")
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lifespan"
+START_MENU_NAME = "Продолжительность жизни"
+APPLICATION_TITLE = "Lifespan"
+
+# Show commands, as a shortcut's "Run" setting or start /max passes them.
+SW_SHOWNORMAL, SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE = 1, 3, 7
+
+TIMEOUT = 20.0
+
+
+def windows_path(path):
+    return "Z:" + path.replace("/", "\\")
+
+
+def wine(*arguments, check=True):
+    """Runs a Windows program to its end. Its output goes through a file:
+    Wine's helper processes may hold a pipe open long after."""
+    with tempfile.TemporaryFile(dir=WORK) as out:
+        status = subprocess.run(["wine", *arguments], stdin=subprocess.DEVNULL, stdout=out,
+                                stderr=subprocess.STDOUT).returncode
+        out.seek(0)
+        text = out.read().decode("utf-8", "replace").replace("\r", "")
+    if check and status != 0:
+        raise AssertionError(f"wine {' '.join(arguments)} ended with {status}: {text}")
+    return text
+
+
+def wintool(*arguments):
+    return wine(WINTOOL, *arguments)
+
+
+def top_windows():
+    return [json.loads(line) for line in wintool("windows").splitlines() if line.startswith("{")]
+
+
+def wait_for(condition, what, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    seen = None
+    while True:
+        ok, seen = condition()
+        if ok:
+            return seen
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}; last seen: {seen}")
+        time.sleep(0.1)
+
+
+def window_titled(title):
+    def found():
+        windows = [w for w in top_windows() if w["title"] == title]
+        return bool(windows), windows[0] if windows else [w["title"] for w in top_windows()]
+    return wait_for(found, f"the window {title!r}")
+
+
+def screenshot():
+    path = os.path.join(WORK, "screen.png")
+    subprocess.run(["import", "-window", "root", path], check=True)
+    with Image.open(path) as image:
+        return image.convert("RGB")
+
+
+def darkest(image, box):
+    region = image.crop(box).convert("L")
+    return min(region.getdata()) if region.width and region.height else 255
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def registry_values(key):
+    """A key's string values, read from an export: reg query prints them in
+    the console's code page, which has no Cyrillic here."""
+    path = os.path.join(WORK, "key.reg")
+    if os.path.exists(path):
+        os.remove(path)
+    wine("reg", "export", key, windows_path(path), "/y", check=False)
+    if not os.path.exists(path):
+        return {}
+    values = {}
+    with open(path, encoding="utf-16") as exported:
+        for line in exported:
+            name, sep, value = line.strip().partition("=")
+            if sep and name.startswith('"') and value.startswith('"'):
+                values[name[1:-1]] = value[1:-1].replace('\\"', '"').replace("\\\\", "\\")
+    return values
+
+
+class Program:
+    """The installed program, started as a user starts it, and what the
+    desktop shows of it."""
+
+    def __init__(self, show=None):
+        self.process = None
+        if show is None:
+            self.process = subprocess.Popen(["wine", PROGRAM], stdin=subprocess.DEVNULL,
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        else:
+            wintool("launch", str(show), windows_path(PROGRAM))
+        self.window = window_titled(CAPTION)
+        self.origin = None
+
+    def refresh(self):
+        self.window = window_titled(CAPTION)
+        return self.window
+
+    def close(self):
+        windows = [w for w in top_windows() if w["title"] in (CAPTION, ABOUT_CAPTION)]
+        for window in windows:
+            wintool("close", str(window["hwnd"]))
+        wait_for(lambda: (not any(w["title"] == CAPTION for w in top_windows()), None),
+                 "the main window to close")
+        if self.process:
+            self.process.wait(timeout=TIMEOUT)
+
+    # The canvas of statements sits below the menu bar. Its origin is found
+    # from the first statement of the right column: the top edge of its check
+    # indicator is the first dark pixel below the client's top at that x.
+    def canvas_origin(self):
+        if self.origin:
+            return self.origin
+        x, y = self.window["client"][:2]
+        left, top = BY_ID["CheckBox30"][4][:2]
+        image = screenshot()
+        for dy in range(0, 80):
+            if image.getpixel((x + left + 6, y + dy))[0] < 140:
+                # The indicator is 13 pixels high, centred in the 17 of its box.
+                self.origin = (x, y + dy - top - 2)
+                return self.origin
+        raise AssertionError("the first statement's check box was not found on the screen")
+
+    def on_screen(self, x, y):
+        ox, oy = self.canvas_origin()
+        return ox + x, oy + y
+
+    def click_statement(self, name):
+        x, y, _, h = BY_ID[name][4]
+        # The caption belongs to the box: a click on it ticks the box.
+        xdotool("mousemove", "--sync", *map(str, self.on_screen(x + 24, y + h // 2)), "click", "1")
+
+    def greyed(self, image):
+        """The statements whose captions are drawn grey, not black."""
+        names = set()
+        for name, _, _, _, (x, y, w, h) in STATEMENTS:
+            left, top = self.on_screen(x + 18, y + 1)
+            if darkest(image, (left, top, left + min(w - 20, 60), top + h - 2)) > 64:
+                names.add(name)
+        return names
+
+    def estimate(self, image):
+        """The number after the fixed words, read from the screen; None while
+        the label is empty."""
+        left, top = self.on_screen(*RESULT_AT)
+        box = (left, top, left + 60, top + 20)
+        if darkest(image, box) > 100:
+            return None
+        crop = image.crop(box).convert("L").resize((240, 80), Image.LANCZOS)
+        crop = crop.point(lambda v: 0 if v < 140 else 255)
+        path = os.path.join(WORK, "estimate.png")
+        crop.save(path)
+        text = subprocess.run(["tesseract", path, "stdout", "--psm", "7", "-c",
+                               "tessedit_char_whitelist=0123456789"],
+                              capture_output=True, text=True).stdout.strip()
+        return int(text) if text.isdigit() else text
+
+    def wait_state(self, estimate, greyed):
+        def matches():
+            image = screenshot()
+            seen = (self.estimate(image), sorted(self.greyed(image)))
+            return seen == (estimate, sorted(greyed)), seen
+        return wait_for(matches, f"the estimate {estimate} with {sorted(greyed)} greyed")
+
+
+def expected_after(clicks):
+    """The estimate and the greyed statements after clicking the named
+    statements in turn, from the table of statements alone."""
+    ticked = []
+    estimate = None
+    for name in clicks:
+        group = BY_ID[name][3]
+        blocked = any(BY_ID[other][3] == group and other != name for other in ticked) if group else False
+        if blocked:
+            continue  # a greyed box takes no click
+        if name in ticked:
+            ticked.remove(name)
+            estimate = (estimate if estimate is not None else BASE) - BY_ID[name][2]
+        else:
+            ticked.append(name)
+            estimate = (estimate if estimate is not None else BASE) + BY_ID[name][2]
+    greyed = {other for name in ticked for other, *_ in STATEMENTS
+              if BY_ID[name][3] and BY_ID[other][3] == BY_ID[name][3] and other != name}
+    return estimate, greyed
+
+
+def file_list(root):
+    return sorted(os.path.relpath(os.path.join(d, f), root)
+                  for d, _, files in os.walk(root) for f in files)
+
+
+def registry_keys():
+    """Every key of the user's and the machine's registry, by name."""
+    keys = set()
+    for hive in ("HKCU", "HKLM"):
+        path = os.path.join(WORK, f"{hive}.reg")
+        wine("reg", "export", hive, windows_path(path), "/y")
+        with open(path, encoding="utf-16", errors="replace") as exported:
+            keys.update(line.strip() for line in exported if line.startswith("["))
+    return keys
+
+
+class Installer(unittest.TestCase):
+    """The silent install: every file of the archive, the Start menu entry
+    and the entry in the list of installed programs."""
+
+    def test_installs_the_archives_files(self):
+        with zipfile.ZipFile(ARCHIVE) as archive:
+            names = [n for n in archive.namelist() if not n.endswith("/")]
+        top = names[0].split("/")[0]
+        expected = sorted(os.path.relpath(n, top) for n in names) + ["Uninstall.exe"]
+        self.assertEqual(file_list(INSTALL_DIR), sorted(expected))
+
+    def test_start_menu_entry(self):
+        self.assertTrue(os.path.isfile(SHORTCUT), SHORTCUT)
+        with open(SHORTCUT, "rb") as link:
+            self.assertIn("lifespan.exe".encode("utf-16-le"), link.read())
+
+    def test_installed_programs_entry(self):
+        install_dir = "C:\\users\\%s\\AppData\\Local\\Programs\\Lifespan" % os.path.basename(USER_DIR)
+        values = registry_values(UNINSTALL_KEY)
+        for name, value in [("DisplayName", START_MENU_NAME),
+                            ("UninstallString", f'"{install_dir}\\Uninstall.exe"'),
+                            ("QuietUninstallString", f'"{install_dir}\\Uninstall.exe" /S'),
+                            ("DisplayIcon", f"{install_dir}\\lifespan.exe"),
+                            ("InstallLocation", install_dir)]:
+            with self.subTest(name=name):
+                self.assertEqual(values.get(name), value)
+
+
+class MainWindow(unittest.TestCase):
+    """The main window as Windows shows it."""
+
+    def setUp(self):
+        self.program = Program()
+        self.addCleanup(self.program.close)
+
+    def test_frame_title_and_taskbar(self):
+        window = self.program.window
+        self.assertEqual(window["frame"], list(OUTER))
+        for style in ("caption", "sysmenu", "minimizebox", "maximizebox", "sizable"):
+            with self.subTest(style=style):
+                self.assertTrue(window[style])
+        buttons = [w["title"] for w in top_windows() if w["taskbar"] and w["pid"] == window["pid"]]
+        self.assertEqual(buttons, [APPLICATION_TITLE])
+
+    def test_statements_move_the_estimate_and_grey_each_other(self):
+        cases = [
+            ["CheckBox1"],
+            ["CheckBox1", "CheckBox1"],
+            ["CheckBox1", "CheckBox2"],
+            ["CheckBox19", "CheckBox33", "CheckBox36"],
+            ["CheckBox13", "CheckBox15", "CheckBox22", "CheckBox30"],
+        ]
+        self.program.wait_state(None, set())
+        for clicks in cases:
+            with self.subTest(clicks=clicks):
+                # Each case starts from a fresh start of the program.
+                if clicks is not cases[0]:
+                    self.program.close()
+                    self.program = Program()
+                    self.program.wait_state(None, set())
+                for name in clicks:
+                    self.program.click_statement(name)
+                self.program.wait_state(*expected_after(clicks))
+
+    def test_space_right_after_start_ticks_the_first_statement(self):
+        xdotool("key", "space")
+        self.program.wait_state(*expected_after(["CheckBox1"]))
+
+    def test_link_reaches_the_browser_as_one_argument(self):
+        if os.path.exists(OPENED):
+            os.remove(OPENED)
+        x, y = self.program.on_screen(LINK_AT[0] + 20, LINK_AT[1] + 7)
+        xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        wait_for(lambda: (os.path.exists(OPENED), None), "the stand-in browser to be started")
+        with open(OPENED, encoding="utf-8") as opened:
+            calls = [json.loads(line) for line in opened]
+        self.assertEqual(calls, [[f"http://{LINK_HOST}/program.htm"]])
+
+
+class AboutWindow(unittest.TestCase):
+    """The modal About window: its title bar, modality and close request."""
+
+    def setUp(self):
+        self.program = Program()
+        self.addCleanup(self.program.close)
+
+    def open_about(self):
+        x, y = self.program.window["client"][:2]
+        xdotool("mousemove", "--sync", str(x + 30), str(y + 8), "click", "1")
+        return window_titled(ABOUT_CAPTION)
+
+    def test_title_bar_modality_and_close_request(self):
+        self.program.click_statement("CheckBox1")
+        self.program.wait_state(*expected_after(["CheckBox1"]))
+        about = self.open_about()
+        self.assertEqual(about["frame"], list(ABOUT_OUTER))
+        self.assertTrue(about["caption"])
+        self.assertTrue(about["sizable"])
+        for box in ("sysmenu", "minimizebox", "maximizebox"):
+            with self.subTest(box=box):
+                self.assertFalse(about[box])
+        self.assertFalse(self.program.refresh()["enabled"])
+
+        # The blocked main window takes no click; Escape does not close.
+        self.program.click_statement("CheckBox13")
+        xdotool("key", "Escape")
+        self.program.wait_state(*expected_after(["CheckBox1"]))
+        self.assertTrue(any(w["title"] == ABOUT_CAPTION for w in top_windows()))
+
+        wintool("close", str(about["hwnd"]))
+        wait_for(lambda: (not any(w["title"] == ABOUT_CAPTION for w in top_windows()), None),
+                 "the About window to close")
+        self.assertTrue(self.program.refresh()["enabled"])
+        self.program.wait_state(*expected_after(["CheckBox1"]))
+
+
+class Starting(unittest.TestCase):
+    """The show command the program is started with, and the close request."""
+
+    def test_show_commands(self):
+        for show, zoomed, iconic, foreground in [(SW_SHOWNORMAL, False, False, True),
+                                                 (SW_SHOWMAXIMIZED, True, False, True),
+                                                 (SW_SHOWMINNOACTIVE, False, True, False)]:
+            with self.subTest(show=show):
+                program = Program(show)
+                try:
+                    window = wait_for(lambda: ((w := program.refresh())["iconic"] == iconic, w),
+                                      "the window's state")
+                    self.assertEqual((window["zoomed"], window["iconic"]), (zoomed, iconic))
+                    self.assertEqual(window["foreground"], foreground)
+                finally:
+                    program.close()
+
+    def test_close_request_ends_the_program(self):
+        program = Program()
+        wintool("close", str(program.window["hwnd"]))
+        self.assertEqual(program.process.wait(timeout=TIMEOUT), 0)
+
+
+class ScaledScreen(unittest.TestCase):
+    """At 150 % (144 dpi) on the 1366x768 screen the window, made just small
+    enough, lies wholly inside the work area above the taskbar."""
+
+    def test_fits_the_work_area(self):
+        wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+             "/d", "144", "/f")
+        try:
+            area = json.loads(wintool("workarea"))
+            program = Program()
+            try:
+                left, top, width, height = program.window["frame"]
+                x, y, w, h = area["workarea"]
+                self.assertGreaterEqual(left, x)
+                self.assertGreaterEqual(top, y)
+                self.assertLessEqual(left + width, x + w)
+                self.assertLessEqual(top + height, y + h)
+            finally:
+                program.close()
+        finally:
+            wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                 "/d", "96", "/f")
+
+
+def load_tests(loader, tests, pattern):
+    # Install first, uninstall last; the rest in between.
+    suite = unittest.TestSuite()
+    for case in (Installer, MainWindow, AboutWindow, Starting, ScaledScreen):
+        suite.addTests(loader.loadTestsFromTestCase(case))
+    return suite
+
+
+BEFORE = {}
+
+
+def setUpModule():
+    BEFORE["files"] = file_list(os.path.join(PREFIX, "drive_c"))
+    BEFORE["keys"] = registry_keys()
+    wine(INSTALLER, "/S")
+    wait_for(lambda: (os.path.exists(PROGRAM), None), "the installer to finish")
+
+
+def tearDownModule():
+    """The silent uninstall leaves nothing: no file, no shortcut, no key."""
+    wine(os.path.join(INSTALL_DIR, "Uninstall.exe"), "/S")
+    wait_for(lambda: (not os.path.exists(INSTALL_DIR), file_list(INSTALL_DIR)),
+             "the uninstaller to finish")
+    # The uninstaller ran as a copy of itself in the temporary folder, which
+    # Windows deletes at the next restart: restart.
+    wine("wineboot", "-r")
+    left_files = sorted(set(file_list(os.path.join(PREFIX, "drive_c"))) - set(BEFORE["files"]))
+    left_keys = sorted(registry_keys() - BEFORE["keys"])
+    if left_files or left_keys:
+        raise AssertionError(f"the uninstall left behind: files {left_files}, keys {left_keys}")
+
+
+def take_screenshot(path):
+    """The program as a user sees it after a few ticks, with the desktop's
+    taskbar, for the README."""
+    setUpModule()
+    program = Program()
+    clicks = ["CheckBox1", "CheckBox13", "CheckBox22", "CheckBox31"]
+    for name in clicks:
+        program.click_statement(name)
+    program.wait_state(*expected_after(clicks))
+    xdotool("mousemove", "--sync", "1300", "700")
+    screenshot().save(path)
+    program.close()
+
+
+if __name__ == "__main__":
+    if os.environ.get("LIFESPAN_E2E_SCREENSHOT"):
+        take_screenshot(os.environ["LIFESPAN_E2E_SCREENSHOT"])
+    else:
+        unittest.main(verbosity=2)
