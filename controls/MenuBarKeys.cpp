@@ -33,9 +33,10 @@ QShortcut *selectOnF10(QMenuBar *bar)
 {
     // A shortcut acts on the key press itself, before the press is handed
     // to the focused control. With a screen reader listening, Qt hands
-    // every key press to it first and delivers it again only on its
-    // answer; Alt alone, decided on that late copy, can then switch the
-    // bar on and at once off again. F10 does not wait for the answer.
+    // every key to the accessibility registry first and delivers a copy
+    // of it only on the answer. Alt alone switches the bar on at its
+    // release; released before the answer came, its late copies follow
+    // and switch the bar off again at once. F10 does not wait.
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar);
     f10->setContext(Qt::WindowShortcut);
     QObject::connect(f10, &QShortcut::activated, bar, [bar] { toggleKeyboardMode(bar); });
