@@ -4,6 +4,7 @@
 
 #include "Announcer.h"
 #include "FormDesign.h"
+#include "MenuBarKeys.h"
 #include "Oprogram.h"
 
 #include <QApplication>
@@ -22,6 +23,9 @@ TForm1::TForm1(QWidget *parent)
     }
     // The menu bar speaks the desktop's menu font, not the window's.
     ui->MainMenu1->setFont(QApplication::font(ui->MainMenu1));
+    // F10 selects the menu bar as Alt does, on every desktop; it also
+    // reaches it where a screen reader keeps a lone Alt from doing so.
+    menubarkeys::selectOnF10(ui->MainMenu1);
     formdesign::setUp(this, ui->Canvas);
     // The menu command waits in N1Click while the About window is shown. A
     // screen reader's press on the command waits for its answer, so the

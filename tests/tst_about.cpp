@@ -396,6 +396,10 @@ void AboutWindowTest::mainWindowTakesNoInputMeanwhile()
                           man->mapTo(Form1, QPoint(8, man->height() / 2)));
         QTest::keyClick(Form1->windowHandle(), Qt::Key_Space);
         QMenuBar *bar = Form1->menuBar();
+        // F10 selects no menu bar of a window that takes no input: the bar
+        // would keep the focus after the About window closed.
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_F10);
+        QCOMPARE(bar->activeAction(), nullptr);
         QObject::connect(aboutCommand(), &QAction::triggered, Form1, [&] { ++menuRuns; });
         QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
                           bar->mapTo(Form1, bar->actionGeometry(aboutCommand()).center()));
@@ -425,6 +429,8 @@ void AboutWindowTest::menuCommand_data()
     QTest::addColumn<QString>("way");
     QTest::newRow("click in the menu bar") << "mouse";
     QTest::newRow("Alt, then Return") << "alt";
+    QTest::newRow("F10, then Return") << "f10 return";
+    QTest::newRow("F10, then Space") << "f10 space";
 }
 
 void AboutWindowTest::menuCommand()
@@ -449,10 +455,13 @@ void AboutWindowTest::menuCommand()
         if (way == u"mouse") {
             QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
                               bar->mapTo(Form1, bar->actionGeometry(n1).center()));
-        } else {
+        } else if (way == u"alt") {
             QTest::keyPress(Form1->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
             QTest::keyRelease(Form1->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
             QTest::keyClick(Form1->windowHandle(), Qt::Key_Return);
+        } else {
+            QTest::keyClick(Form1->windowHandle(), Qt::Key_F10);
+            QTest::keyClick(Form1->windowHandle(), way.endsWith(u"space") ? Qt::Key_Space : Qt::Key_Return);
         }
     });
     QVERIFY(showing.opened);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -292,6 +293,71 @@ private slots:
         QCOMPARE(result()->text(), QString("122"));
         QCOMPARE(result()->x(), 512);
         QVERIFY(result()->width() > twoDigits);
+    }
+
+    void menuBarKeys_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<int>("chosen");
+
+        QTest::newRow("F10 selects the bar") << QStringList{"F10"} << true << 0;
+        QTest::newRow("F10 again leaves it") << QStringList{"F10", "F10"} << false << 0;
+        QTest::newRow("F10 a third time selects it again") << QStringList{"F10", "F10", "F10"} << true << 0;
+        QTest::newRow("F10, Escape leaves it") << QStringList{"F10", "Escape"} << false << 0;
+        QTest::newRow("F10, Return chooses") << QStringList{"F10", "Return"} << false << 1;
+        QTest::newRow("F10, Space chooses") << QStringList{"F10", "Space"} << false << 1;
+        QTest::newRow("F10, Right stays on the one item") << QStringList{"F10", "Right"} << true << 0;
+        QTest::newRow("Alt selects the bar") << QStringList{"Alt"} << true << 0;
+        QTest::newRow("Alt again leaves it") << QStringList{"Alt", "Alt"} << false << 0;
+        QTest::newRow("Alt, Escape leaves it") << QStringList{"Alt", "Escape"} << false << 0;
+        QTest::newRow("Alt, Return chooses") << QStringList{"Alt", "Return"} << false << 1;
+        QTest::newRow("Alt leaves what F10 selected") << QStringList{"F10", "Alt"} << false << 0;
+        QTest::newRow("F10 leaves what Alt selected") << QStringList{"Alt", "F10"} << false << 0;
+    }
+
+    // Alt and F10 select the menu bar alike, with its one item highlighted;
+    // leaving it gives the focus back to the statement that had it, not to
+    // the first one.
+    void menuBarKeys()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(bool, selected);
+        QFETCH(int, chosen);
+
+        QMenuBar *bar = window->menuBar();
+        QAction *n1 = window->findChild<QAction *>("N1");
+        QVERIFY(n1);
+        QSignalSpy triggered(n1, &QAction::triggered);
+        box("CheckBox13")->setFocus();
+        QCOMPARE(QApplication::focusWidget(), box("CheckBox13"));
+
+        QWindow *handle = window->windowHandle();
+        for (const QString &key : keys) {
+            if (key == u"Alt") {
+                QTest::keyPress(handle, Qt::Key_Alt, Qt::AltModifier);
+                QTest::keyRelease(handle, Qt::Key_Alt, Qt::NoModifier);
+            } else {
+                const Qt::Key k = key == u"F10" ? Qt::Key_F10
+                                  : key == u"Escape" ? Qt::Key_Escape
+                                  : key == u"Return" ? Qt::Key_Return
+                                  : key == u"Space" ? Qt::Key_Space
+                                                     : Qt::Key_Right;
+                QTest::keyClick(handle, k);
+            }
+        }
+        // The command itself runs once control is back in the event loop.
+        QCoreApplication::processEvents();
+
+        QCOMPARE(triggered.count(), chosen);
+        if (selected) {
+            QCOMPARE(QApplication::focusWidget(), bar);
+            QCOMPARE(bar->activeAction(), n1);
+        } else {
+            QCOMPARE(QApplication::focusWidget(), box("CheckBox13"));
+            QCOMPARE(bar->activeAction(), nullptr);
+        }
+        QVERIFY(!box("CheckBox13")->isChecked());
     }
 
     void scrollsWhenSmall()

@@ -171,8 +171,9 @@ class Program:
         self.listener = Atspi.EventListener.new(self._on_name_change)
 
     # What a screen reader hears when the result changes. Listened to only
-    # while a case needs it: on Wayland, with these listeners registered,
-    # Alt alone no longer reaches the menu bar.
+    # while a case needs it: with any listener registered, Qt holds each key
+    # back until the accessibility registry has answered, and on Wayland a
+    # lone Alt then no longer reaches the menu bar (F10 does).
     NAME_EVENTS = ("object:property-change:accessible-name", "object:text-changed:insert")
 
     def listen_to_names(self, on):
@@ -507,6 +508,51 @@ def test_about_by_keyboard(p):
     p.wait_result(str(BASE), "Space clearing CheckBox1")
 
 
+def menu_item_focused(p):
+    items = [a for a in descendants(p.window) if a.get_role() == Atspi.Role.MENU_ITEM]
+    return (any(has(a, S.FOCUSED) for a in items),
+            [(a.get_name(), [s.value_nick for s in a.get_state_set().get_states()])
+             for a in items] + [p.focused_box()])
+
+
+def test_menu_bar_by_f10(p):
+    # With a screen reader listening, as here, Qt asks it about every key
+    # before the program sees the key; F10 must reach the menu bar even so.
+    p.listen_to_names(True)
+    try:
+        menu_bar_by_f10(p)
+    finally:
+        p.listen_to_names(False)
+
+
+def menu_bar_by_f10(p):
+    p.key("Tab")
+    p.wait_focus("CheckBox2", "Tab")
+    # F10 again, and Escape, leave the menu bar for the statement that had
+    # the focus.
+    for leave in ("F10", "Escape"):
+        p.key("F10")
+        wait_for(lambda: menu_item_focused(p), "F10 to put the focus on the menu item")
+        p.key(leave)
+        wait_for(lambda: not menu_item_focused(p)[0], f"{leave} to leave the menu bar")
+        p.wait_focus("CheckBox2", f"F10, then {leave}")
+    p.key("F10")
+    wait_for(lambda: menu_item_focused(p), "F10 to put the focus on the menu item")
+    p.key("Return")
+    wait_for(lambda: p.about_window() is not None, "the About window after F10, Enter")
+    about = p.about_window()
+    _memo, button = about_parts(about)
+    wait_for(lambda: has(about, S.ACTIVE), "the About window to become active")
+    wait_for(lambda: has(button, S.FOCUSED),
+             f"the focus back on {ABOUT_BUTTON!r}, where it was when the window was closed")
+    p.key("Return")
+    wait_for(lambda: p.about_window() is None, f"Enter on {ABOUT_BUTTON!r} to close the window")
+    wait_for(lambda: has(p.window, S.ACTIVE), "the main window to be active again")
+    p.wait_focus("CheckBox2", "closing the About window opened by F10")
+    p.key("shift+Tab")
+    p.wait_focus("CheckBox1", "Shift+Tab back to the start")
+
+
 def opened_lines(path):
     try:
         with open(path, encoding="utf-8") as f:
@@ -701,6 +747,7 @@ CASES = [
     ("greyed statement ignores the mouse", test_greyed_box_ignores_input),
     ("About window by mouse, Escape, close request", test_about_by_mouse),
     ("About window by keyboard", test_about_by_keyboard),
+    ("menu bar by F10 with a screen reader listening", test_menu_bar_by_f10),
     ("link opens its address", test_link),
     ("statements ticked and cleared by a screen reader's actions", test_statements_by_actions),
     ("About window by a screen reader's actions, minimised and back", test_about_by_actions),
