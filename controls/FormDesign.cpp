@@ -44,6 +44,9 @@ protected:
             && m_widget->windowHandle()) {
             m_handle = m_widget->windowHandle();
             m_handle->installEventFilter(this);
+            // Where the program meant the frame to go. A window manager may
+            // already have pulled it in before its size is right.
+            m_place = m_widget->pos();
         } else if (watched == m_handle && event->type() == QEvent::Expose && m_handle->isExposed()) {
             m_handle->removeEventFilter(this);
             fit();
@@ -59,12 +62,14 @@ private:
         if (frame.isNull() && !clientPlacesWindows())
             frame = AssumedServerFrame;
         const QRect current = m_handle->geometry().marginsAdded(frame);
-        QRect outer(current.topLeft(), m_outer.isValid() ? m_outer : current.size());
+        QRect outer(m_place, m_outer.isValid() ? m_outer : current.size());
         m_outer = QSize();
         // Where the client places its windows, the monitor is the one the
-        // window lies on; elsewhere positions read 0, 0 and only the
+        // window is meant for; elsewhere positions read 0, 0 and only the
         // platform knows it.
-        const QScreen *screen = clientPlacesWindows() ? screenOf(current) : m_handle->screen();
+        const bool placed = clientPlacesWindows()
+            && !(m_widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        const QScreen *screen = clientPlacesWindows() ? screenOf(outer) : m_handle->screen();
         if (screen) {
             QRect area = screen->availableGeometry();
             // At a scale other than 100 % the frame margins and the work
@@ -72,19 +77,17 @@ private:
             // on each edge keeps the frame inside in device pixels.
             if (!area.contains(outer) && screen->devicePixelRatio() != 1.0)
                 area.adjust(1, 1, -1, -1);
-            const QRect inside = fitInside(outer, area);
-            outer.setSize(inside.size());
-            if (clientPlacesWindows() && !(m_widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-                outer.moveTopLeft(inside.topLeft());
+            outer = fitInside(outer, area);
         }
         m_widget->resize(outer.size().shrunkBy(frame));
-        if (outer.topLeft() != current.topLeft())
+        if (placed && outer.topLeft() != current.topLeft())
             m_widget->move(outer.topLeft());
     }
 
     QPointer<QWidget> m_widget;
     QPointer<QWindow> m_handle;
     QSize m_outer;
+    QPoint m_place;
 };
 
 } // namespace
