@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -72,27 +73,51 @@ QString describe(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Whether the designed frame, scaled, lies inside the work area.
-bool designedFits(const QRect &designed, double dpr, const QRect &area)
+QRect scaled(const QRect &r, double dpr)
 {
-    return area.contains(QRect(QPoint(std::lround(designed.x() * dpr), std::lround(designed.y() * dpr)),
-                               QSize(std::lround(designed.width() * dpr), std::lround(designed.height() * dpr))));
+    return QRect(QPoint(std::lround(r.x() * dpr), std::lround(r.y() * dpr)),
+                 QSize(std::lround(r.width() * dpr), std::lround(r.height() * dpr)));
+}
+
+// The designed frame in device pixels, made just small enough and moved just
+// enough to lie inside the work area.
+QRect justInside(const QRect &designed, const QRect &area)
+{
+    const QSize size = designed.size().boundedTo(area.size());
+    return QRect(QPoint(std::clamp(designed.x(), area.x(), area.x() + area.width() - size.width()),
+                        std::clamp(designed.y(), area.y(), area.y() + area.height() - size.height())),
+                 size);
+}
+
+// Edges apart by at most a few device pixels: a scale other than 100 % gives
+// the toolkit and the program only rounded frame margins and work areas.
+bool near(const QRect &a, const QRect &b)
+{
+    const int slack = 3;
+    return std::abs(a.left() - b.left()) <= slack && std::abs(a.top() - b.top()) <= slack
+        && std::abs(a.right() - b.right()) <= slack && std::abs(a.bottom() - b.bottom()) <= slack;
 }
 
 // Waits until the window manager has framed the window where it belongs:
-// the designed frame where it fits, else wholly inside the work area.
+// the designed frame where it fits; else wholly inside the work area, and
+// no smaller and no further moved than that needs.
 void verifyFrame(QWidget *window, const QRect &designed)
 {
     const QRect area = workArea();
     QVERIFY2(area.isValid(), "openbox publishes no work area");
-    const double dpr = window->screen()->devicePixelRatio();
-    if (designedFits(designed, dpr, area)) {
+    const QRect designedPixels = scaled(designed, window->screen()->devicePixelRatio());
+    if (area.contains(designedPixels)) {
         QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry(), designed, DesktopPatience);
-    } else {
-        const bool inside = QTest::qWaitFor([&] { return area.contains(framePixels(window)); }, DesktopPatience);
-        QVERIFY2(inside, qPrintable(QStringLiteral("the frame %1 passes the work area %2")
-                                        .arg(describe(framePixels(window)), describe(area))));
+        return;
     }
+    const QRect expected = justInside(designedPixels, area);
+    const auto fitted = [&] {
+        const QRect frame = framePixels(window);
+        return area.contains(frame) && near(frame, expected);
+    };
+    QVERIFY2(QTest::qWaitFor(fitted, DesktopPatience),
+             qPrintable(QStringLiteral("the frame %1 in the work area %2, expected about %3")
+                            .arg(describe(framePixels(window)), describe(area), describe(expected))));
 }
 
 } // namespace
