@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace formdesign {
@@ -21,8 +22,11 @@ int mulDiv(double value, int numerator, int denominator)
     return static_cast<int>(std::lround(value * numerator / denominator));
 }
 
-// Watches the window's platform window until it is first exposed, then
-// sets the client size so that the frame comes to the designed outer size.
+// Watches the window's platform window and, each time the program shows the
+// window, once it is exposed (only then does the platform know the frame):
+// gives the frame its outer size, the designed one at the first showing and
+// the one the user left it at later, and keeps it inside the monitor's work
+// area.
 class OuterSizeKeeper : public QObject
 {
 public:
@@ -35,28 +39,55 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_widget && event->type() == QEvent::Show && m_widget->windowHandle()) {
-            m_widget->removeEventFilter(this);
-            m_widget->windowHandle()->installEventFilter(this);
-        } else if (watched != m_widget && event->type() == QEvent::Expose) {
-            QWindow *handle = m_widget->windowHandle();
-            if (handle && handle->isExposed()) {
-                handle->removeEventFilter(this);
-                QMargins frame = handle->frameMargins();
-                // No frame of our own on Wayland means the compositor draws one.
-                if (frame.isNull() && !clientPlacesWindows())
-                    frame = AssumedServerFrame;
-                m_widget->resize(m_outer.width() - frame.left() - frame.right(),
-                                 m_outer.height() - frame.top() - frame.bottom());
-                deleteLater();
-            }
+        // A window that comes back from the taskbar is left where it was.
+        if (watched == m_widget && event->type() == QEvent::Show && !event->spontaneous()
+            && m_widget->windowHandle()) {
+            m_handle = m_widget->windowHandle();
+            m_handle->installEventFilter(this);
+            // Where the program meant the frame to go. A window manager may
+            // already have pulled it in before its size is right.
+            m_place = m_widget->pos();
+        } else if (watched == m_handle && event->type() == QEvent::Expose && m_handle->isExposed()) {
+            m_handle->removeEventFilter(this);
+            fit();
         }
         return false;
     }
 
 private:
+    void fit()
+    {
+        QMargins frame = m_handle->frameMargins();
+        // No frame of our own on Wayland means the compositor draws one.
+        if (frame.isNull() && !clientPlacesWindows())
+            frame = AssumedServerFrame;
+        const QRect current = m_handle->geometry().marginsAdded(frame);
+        QRect outer(m_place, m_outer.isValid() ? m_outer : current.size());
+        m_outer = QSize();
+        // Where the client places its windows, the monitor is the one the
+        // window is meant for; elsewhere positions read 0, 0 and only the
+        // platform knows it.
+        const bool placed = clientPlacesWindows()
+            && !(m_widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        const QScreen *screen = clientPlacesWindows() ? screenOf(outer) : m_handle->screen();
+        if (screen) {
+            QRect area = screen->availableGeometry();
+            // At a scale other than 100 % the frame margins and the work
+            // area reach us rounded to whole scaled pixels: a pixel to spare
+            // on each edge keeps the frame inside in device pixels.
+            if (!area.contains(outer) && screen->devicePixelRatio() != 1.0)
+                area.adjust(1, 1, -1, -1);
+            outer = fitInside(outer, area);
+        }
+        m_widget->resize(outer.size().shrunkBy(frame));
+        if (placed && outer.topLeft() != current.topLeft())
+            m_widget->move(outer.topLeft());
+    }
+
     QPointer<QWidget> m_widget;
+    QPointer<QWindow> m_handle;
     QSize m_outer;
+    QPoint m_place;
 };
 
 } // namespace
@@ -240,6 +271,14 @@ QScreen *screenOf(const QRect &frame)
         }
     }
     return best;
+}
+
+QRect fitInside(const QRect &frame, const QRect &area)
+{
+    QRect fitted(frame.topLeft(), frame.size().boundedTo(area.size()));
+    fitted.moveLeft(std::clamp(fitted.left(), area.left(), area.left() + area.width() - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), area.top(), area.top() + area.height() - fitted.height()));
+    return fitted;
 }
 
 QPoint placeOnMonitor(const QRect &frame, const QRect &own, const QRect &target)

@@ -60,7 +60,12 @@ bool scaleToScreen(QWidget *form, QWidget *canvas, double dpi);
 void setUp(QWidget *form, QWidget *canvas);
 
 // Gives a top-level window the designed outer size, frame included, once
-// the platform knows the frame (after the first exposure).
+// the platform knows the frame (after the first exposure). At that and every
+// later showing the frame is then made just small enough, and moved just
+// enough, to lie wholly inside the work area of its monitor (the screen
+// without taskbars and panels); the canvas keeps its size and the scroll
+// bars show the rest. Where the desktop places windows, only the size is
+// limited.
 void keepOuterSize(QWidget *window, QSize outer);
 
 // False where the desktop, not the client, places windows (Wayland): there
@@ -74,6 +79,10 @@ inline constexpr QMargins AssumedServerFrame{1, 20, 1, 5};
 
 // The monitor a window lies on: the one it overlaps most, or the nearest.
 QScreen *screenOf(const QRect &frame);
+
+// The frame made just small enough, and moved just enough, to lie wholly
+// inside area: unchanged where it already does.
+QRect fitInside(const QRect &frame, const QRect &area);
 
 // Where a window on the monitor "own" goes on the monitor "target": the same
 // offset from the target's top-left corner, then pulled left and up so that

@@ -10,7 +10,7 @@ build_packages=(
     fonts-liberation fonts-liberation2
 )
 test_packages=(
-    xvfb xauth x11-utils openbox xdotool
+    xvfb xauth x11-utils x11-xserver-utils openbox xdotool
     dbus dbus-x11 at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
     valgrind desktop-file-utils appstream qt6-base-private-dev orca
     sway wtype wayvnc grim qt6-wayland

@@ -1,7 +1,8 @@
 // Where the About window comes up on a desktop with two monitors (run on the
 // offscreen platform with two-screens.json: "left" 1280x1024 at 0,0 and
 // "right" 800x600 at 1280,0). It follows the active main window to its
-// monitor at the same offset, pulled back inside the right and bottom edges.
+// monitor at the same offset, pulled back inside the right and bottom edges,
+// and lies wholly on that monitor.
 
 #include "AboutShowing.h"
 
@@ -98,8 +99,9 @@ void AboutScreensTest::followsTheActiveWindow_data()
             << false << onLeft << QPoint(1280 + 150, 60) << QPoint(150, 60);
     QTest::newRow("already on the main window's monitor")
             << false << onRight << QPoint(1300, 300) << QPoint(1300, 300);
+    // Stays on its monitor, but not across the edge to the other.
     QTest::newRow("mostly on the main window's monitor")
-            << false << onLeft << QPoint(1000, 100) << QPoint(1000, 100);
+            << false << onLeft << QPoint(1000, 100) << QPoint(1280 - 531, 100);
     QTest::newRow("mostly on the other monitor")
             << false << onRight << QPoint(1000, 100) << QPoint(2080 - 531, 100);
     QTest::newRow("shown before, then main moved")
