@@ -73,8 +73,9 @@ def wintool(*arguments):
     return wine(WINTOOL, *arguments)
 
 
-def top_windows():
-    return [json.loads(line) for line in wintool("windows").splitlines() if line.startswith("{")]
+def top_windows(visible=True):
+    windows = [json.loads(line) for line in wintool("windows").splitlines() if line.startswith("{")]
+    return [w for w in windows if w["visible"] or not visible]
 
 
 def wait_for(condition, what, timeout=TIMEOUT):
@@ -89,10 +90,11 @@ def wait_for(condition, what, timeout=TIMEOUT):
         time.sleep(0.1)
 
 
-def window_titled(title):
+def window_titled(title, visible=True):
     def found():
-        windows = [w for w in top_windows() if w["title"] == title]
-        return bool(windows), windows[0] if windows else [w["title"] for w in top_windows()]
+        seen = top_windows(visible)
+        windows = [w for w in seen if w["title"] == title]
+        return bool(windows), windows[0] if windows else [w["title"] for w in seen]
     return wait_for(found, f"the window {title!r}")
 
 
@@ -141,19 +143,24 @@ class Program:
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         else:
             wintool("launch", str(show), windows_path(PROGRAM))
-        self.window = window_titled(CAPTION)
+        # Started minimised, the main window is hidden with its taskbar button.
+        self.window = window_titled(CAPTION, visible=False)
         self.origin = None
 
     def refresh(self):
-        self.window = window_titled(CAPTION)
+        self.window = window_titled(CAPTION, visible=False)
         return self.window
 
+    def taskbar_buttons(self):
+        return [w for w in top_windows() if w["taskbar"] and w["pid"] == self.window["pid"]]
+
     def close(self):
-        windows = [w for w in top_windows() if w["title"] in (CAPTION, ABOUT_CAPTION)]
-        for window in windows:
-            wintool("close", str(window["hwnd"]))
-        wait_for(lambda: (not any(w["title"] == CAPTION for w in top_windows()), None),
-                 "the main window to close")
+        for title in (ABOUT_CAPTION, CAPTION):
+            for window in top_windows(visible=False):
+                if window["title"] == title and window["pid"] == self.window["pid"]:
+                    wintool("close", str(window["hwnd"]))
+            wait_for(lambda: (not any(w["title"] == title for w in top_windows(visible=False)), None),
+                     f"the window {title!r} to close")
         if self.process:
             self.process.wait(timeout=TIMEOUT)
 
@@ -293,8 +300,7 @@ class MainWindow(unittest.TestCase):
         for style in ("caption", "sysmenu", "minimizebox", "maximizebox", "sizable"):
             with self.subTest(style=style):
                 self.assertTrue(window[style])
-        buttons = [w["title"] for w in top_windows() if w["taskbar"] and w["pid"] == window["pid"]]
-        self.assertEqual(buttons, [APPLICATION_TITLE])
+        self.assertEqual([w["title"] for w in self.program.taskbar_buttons()], [APPLICATION_TITLE])
 
     def test_statements_move_the_estimate_and_grey_each_other(self):
         cases = [
@@ -350,7 +356,7 @@ class AboutWindow(unittest.TestCase):
         self.assertEqual(about["frame"], list(ABOUT_OUTER))
         self.assertTrue(about["caption"])
         self.assertTrue(about["sizable"])
-        for box in ("sysmenu", "minimizebox", "maximizebox"):
+        for box in ("sysmenu", "minimizebox", "maximizebox", "taskbar"):
             with self.subTest(box=box):
                 self.assertFalse(about[box])
         self.assertFalse(self.program.refresh()["enabled"])
@@ -372,16 +378,21 @@ class Starting(unittest.TestCase):
     """The show command the program is started with, and the close request."""
 
     def test_show_commands(self):
-        for show, zoomed, iconic, foreground in [(SW_SHOWNORMAL, False, False, True),
-                                                 (SW_SHOWMAXIMIZED, True, False, True),
-                                                 (SW_SHOWMINNOACTIVE, False, True, False)]:
+        # Minimised, the program lies on its taskbar button alone: the button's
+        # window is iconic and the main window hidden with it.
+        for show, zoomed, minimised in [(SW_SHOWNORMAL, False, False),
+                                        (SW_SHOWMAXIMIZED, True, False),
+                                        (SW_SHOWMINNOACTIVE, False, True)]:
             with self.subTest(show=show):
                 program = Program(show)
                 try:
-                    window = wait_for(lambda: ((w := program.refresh())["iconic"] == iconic, w),
-                                      "the window's state")
-                    self.assertEqual((window["zoomed"], window["iconic"]), (zoomed, iconic))
-                    self.assertEqual(window["foreground"], foreground)
+                    def settled():
+                        main = program.refresh()
+                        button = window_titled(APPLICATION_TITLE, visible=False)
+                        return (main["visible"] != minimised and button["iconic"] == minimised
+                                and main["zoomed"] == zoomed), (main, button)
+                    main, _ = wait_for(settled, "the program's show state")
+                    self.assertEqual(main["foreground"], not minimised)
                 finally:
                     program.close()
 
@@ -391,28 +402,39 @@ class Starting(unittest.TestCase):
         self.assertEqual(program.process.wait(timeout=TIMEOUT), 0)
 
 
+def restart_desktop(dpi):
+    """Windows takes a new dpi at the next sign-in: the Wine session and its
+    desktop start again with it."""
+    wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+         "/d", str(dpi), "/f")
+    subprocess.run(["wineserver", "-k"], check=False)
+    subprocess.run(["wineserver", "-w"], check=False)
+    with open(os.path.join(WORK, "explorer.log"), "ab") as log:
+        subprocess.Popen(["wine", "explorer", "/desktop=Default,1366x768"], stdin=subprocess.DEVNULL,
+                         stdout=log, stderr=subprocess.STDOUT)
+    wait_for(lambda: ((area := json.loads(wintool("workarea")))["dpi"] == dpi, area),
+             f"the desktop at {dpi} dpi")
+
+
 class ScaledScreen(unittest.TestCase):
     """At 150 % (144 dpi) on the 1366x768 screen the window, made just small
     enough, lies wholly inside the work area above the taskbar."""
 
     def test_fits_the_work_area(self):
-        wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-             "/d", "144", "/f")
-        try:
-            area = json.loads(wintool("workarea"))
-            program = Program()
-            try:
-                left, top, width, height = program.window["frame"]
-                x, y, w, h = area["workarea"]
-                self.assertGreaterEqual(left, x)
-                self.assertGreaterEqual(top, y)
-                self.assertLessEqual(left + width, x + w)
-                self.assertLessEqual(top + height, y + h)
-            finally:
-                program.close()
-        finally:
-            wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-                 "/d", "96", "/f")
+        restart_desktop(144)
+        self.addCleanup(restart_desktop, 96)
+        area = json.loads(wintool("workarea"))
+        program = Program()
+        self.addCleanup(program.close)
+        left, top, width, height = program.window["frame"]
+        x, y, w, h = area["workarea"]
+        self.assertLess(h, 768, "the taskbar takes its strip of the screen")
+        self.assertGreaterEqual(left, x)
+        self.assertGreaterEqual(top, y)
+        self.assertLessEqual(left + width, x + w)
+        self.assertLessEqual(top + height, y + h)
+        # Just small enough: the designed outer size, scaled, where it fits.
+        self.assertEqual(width, round(OUTER[2] * 1.5))
 
 
 def load_tests(loader, tests, pattern):

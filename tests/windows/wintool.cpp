@@ -1,7 +1,7 @@
 // The end-to-end suite's hands and eyes inside Wine: what Windows itself
 // knows of the program's windows, read through the Win32 API, and the few
 // things only a Windows program can do.
-//   wintool windows                 one JSON object per visible top-level window
+//   wintool windows                 one JSON object per top-level window
 //   wintool workarea                the desktop's work area as JSON
 //   wintool close HWND              a close request, as the desktop sends it
 //   wintool launch SHOW PROGRAM     starts PROGRAM with the show command SHOW
@@ -70,8 +70,6 @@ bool hasTaskbarButton(HWND window, LONG_PTR exStyle)
 
 BOOL CALLBACK printWindow(HWND window, LPARAM)
 {
-    if (!IsWindowVisible(window))
-        return TRUE;
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
     wchar_t className[256] = {};
@@ -87,7 +85,7 @@ BOOL CALLBACK printWindow(HWND window, LPARAM)
     std::printf("{\"hwnd\": %llu, \"pid\": %lu, \"title\": %s, \"class\": %s, \"frame\": %s, "
                 "\"client\": [%ld, %ld, %ld, %ld], \"enabled\": %s, \"iconic\": %s, \"zoomed\": %s, "
                 "\"foreground\": %s, \"owner\": %llu, \"caption\": %s, \"sysmenu\": %s, "
-                "\"minimizebox\": %s, \"maximizebox\": %s, \"sizable\": %s, \"taskbar\": %s}\n",
+                "\"minimizebox\": %s, \"maximizebox\": %s, \"sizable\": %s, \"taskbar\": %s, \"visible\": %s}\n",
                 static_cast<unsigned long long>(reinterpret_cast<ULONG_PTR>(window)), process,
                 jsonString(textOf(window)).c_str(), jsonString(className).c_str(), jsonRect(frame).c_str(),
                 origin.x, origin.y, client.right, client.bottom, IsWindowEnabled(window) ? "true" : "false",
@@ -96,7 +94,9 @@ BOOL CALLBACK printWindow(HWND window, LPARAM)
                 static_cast<unsigned long long>(reinterpret_cast<ULONG_PTR>(owner)),
                 (style & WS_CAPTION) == WS_CAPTION ? "true" : "false", (style & WS_SYSMENU) ? "true" : "false",
                 (style & WS_MINIMIZEBOX) ? "true" : "false", (style & WS_MAXIMIZEBOX) ? "true" : "false",
-                (style & WS_THICKFRAME) ? "true" : "false", hasTaskbarButton(window, exStyle) ? "true" : "false");
+                (style & WS_THICKFRAME) ? "true" : "false",
+                IsWindowVisible(window) && hasTaskbarButton(window, exStyle) ? "true" : "false",
+                IsWindowVisible(window) ? "true" : "false");
     return TRUE;
 }
 
