@@ -2,7 +2,9 @@
 
 #include "ui_Oprogram.h"
 
+#include "DesignedFonts.h"
 #include "FormDesign.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,6 +3,7 @@
 #include "ui_UGlavn.h"
 
 #include "Announcer.h"
+#include "DesignedFonts.h"
 #include "FormDesign.h"
 #include "MenuBarKeys.h"
 #include "Oprogram.h"

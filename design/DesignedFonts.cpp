@@ -1,0 +1,110 @@
+#include "DesignedFonts.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace formdesign {
+
+namespace {
+
+// Name of the dynamic property through which a design gives a widget's font
+// height in pixels; negative values are the character height without
+// internal leading, as a .ui font element can only carry whole points.
+constexpr char FontHeightProperty[] = "fontHeight";
+
+// The faces the designs name that a desktop may lack, each with an installed
+// face of the same metrics: the statements must fit their boxes. Liberation
+// Sans Narrow is the only face at hand whose captions fit (the widest
+// statement needs 302 of 331 pixels at 12 px; Liberation Sans needs 368,
+// DejaVu Sans 426); Liberation Serif keeps Times New Roman's advances.
+struct Twin
+{
+    QLatin1StringView designed;
+    QLatin1StringView face;
+};
+constexpr Twin Twins[] = {
+    {QLatin1StringView("MS Sans Serif"), QLatin1StringView("Liberation Sans Narrow")},
+    {QLatin1StringView("Times New Roman"), QLatin1StringView("Liberation Serif")},
+};
+
+bool isInstalled(const QStringList &families, QLatin1StringView family)
+{
+    // A family that several foundries make is listed as "Family [Foundry]".
+    for (const QString &name : families) {
+        if (name.startsWith(family, Qt::CaseInsensitive)
+            && (name.size() == family.size() || QStringView(name).sliced(family.size()).startsWith(u" [")))
+            return true;
+    }
+    return false;
+}
+
+QString installedFace(const QString &designed)
+{
+    for (const Twin &twin : Twins) {
+        if (designed.compare(twin.designed, Qt::CaseInsensitive) != 0)
+            continue;
+        const QStringList families = QFontDatabase::families();
+        if (!isInstalled(families, twin.designed) && isInstalled(families, twin.face))
+            return twin.face;
+    }
+    return designed;
+}
+
+// The face is named outright rather than left to QFont's substitution
+// table: for a family it lacks, Qt first asks fontconfig for a whole
+// fallback list, a sort of every installed font, once per family and
+// script, before it looks at the substitutes.
+void applyDesignedFont(QWidget *widget)
+{
+    const QVariant height = widget->property(FontHeightProperty);
+    if (!height.isValid())
+        return;
+    QFont font = widget->font();
+    const int pixels = std::abs(height.toInt());
+    const QString face = installedFace(font.family());
+    if (font.pixelSize() == pixels && (font.resolveMask() & QFont::SizeResolved)
+        && face == font.family())
+        return;
+    font.setPixelSize(pixels);
+    if (face != font.family())
+        font.setFamilies({face});
+    widget->setFont(font);
+}
+
+} // namespace
+
+void applyDesignedFonts(QWidget *root)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : widgets)
+        applyDesignedFont(widget);
+}
+
+DesignedFontsOnSetup::DesignedFontsOnSetup()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+DesignedFontsOnSetup::~DesignedFontsOnSetup()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
+
+bool DesignedFontsOnSetup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange && watched->isWidgetType()
+        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == FontHeightProperty)
+        applyDesignedFont(static_cast<QWidget *>(watched));
+    return false;
+}
+
+} // namespace formdesign

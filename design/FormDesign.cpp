@@ -1,0 +1,28 @@
+#include "FormDesign.h"
+
+#include "DesignedFonts.h"
+#include "ScreenScaling.h"
+#include "WindowPlacement.h"
+
+#include <QRect>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+
+namespace formdesign {
+
+void setUp(QWidget *form, QWidget *canvas)
+{
+    applyDesignedFonts(form);
+    const QScreen *screen = form->screen();
+    scaleToScreen(form, canvas, screen ? screen->logicalDotsPerInchY() : 96.0);
+
+    const QRect outer = form->property("outerGeometry").toRect();
+    if (outer.isValid()) {
+        if (clientPlacesWindows())
+            form->move(outer.topLeft());
+        keepOuterSize(form, outer.size());
+    }
+}
+
+} // namespace formdesign
