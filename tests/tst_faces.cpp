@@ -69,7 +69,13 @@ private slots:
 
     void noFamilyIsSearchedFor()
     {
-        QVERIFY2(failedLookups.isEmpty(), qPrintable(QLatin1String("searched for: ") + failedLookups.join(QLatin1String(", "))));
+        // The platform's own default face is named by no design; where the
+        // platform has no such face installed (Qt's offscreen platform on
+        // Windows has no system fonts), looking it up fails whatever the
+        // windows do.
+        QStringList searched = failedLookups;
+        searched.removeAll(QGuiApplication::font().family());
+        QVERIFY2(searched.isEmpty(), qPrintable(QLatin1String("searched for: ") + searched.join(QLatin1String(", "))));
     }
 
     // Start-up: the main window shown, the About window built hidden.

@@ -3,7 +3,10 @@
 #   wine-prefix.sh PREFIX
 # A new prefix asks for neither Mono nor Gecko, and gets the Windows faces
 # that Debian's fonts-wine ships (Tahoma, MS Sans Serif, ...), which Wine
-# itself does not look for where Debian puts them.
+# itself does not look for where Debian puts them. Qt's offscreen platform
+# on Windows reads font files from one folder of its own (QT_QPA_FONTDIR,
+# see wine-run.sh) and has no system font: PREFIX/offscreen-fonts gets the
+# faces the suites run with on Linux, the Liberation twins and DejaVu Sans.
 set -euo pipefail
 prefix=$1
 [ -f "$prefix/.complete" ] && exit 0
@@ -16,4 +19,7 @@ unset DISPLAY WAYLAND_DISPLAY
 wine wineboot -i >"$prefix.log" 2>&1 </dev/null
 wineserver -w
 cp /usr/share/wine/fonts/*.tt? /usr/share/wine/fonts/*.fon "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
+mkdir -p "$prefix/offscreen-fonts"
+cp /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/liberation/LiberationSansNarrow-*.ttf \
+    /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$prefix/offscreen-fonts/"
 touch "$prefix/.complete"

@@ -15,6 +15,7 @@ export WINEPREFIX=$LIFESPAN_WINEPREFIX WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERR
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 export WINEPATH="$(windows_path "$LIFESPAN_QT_KIT/bin");$(windows_path "$runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
 export WINEQT_PLUGIN_PATH=$(windows_path "$LIFESPAN_QT_KIT/plugins")
+export WINEQT_QPA_FONTDIR=$(windows_path "$LIFESPAN_WINEPREFIX/offscreen-fonts")
 # A Windows program has no console: QtTest would write to the debugger.
 export WINEQT_FORCE_STDERR_LOGGING=1
 while IFS='=' read -r name _; do
