@@ -2,6 +2,10 @@
 # beside it, and the installer and the portable archive (CPack's NSIS and
 # ZIP generators, from the same install rules).
 
+# The application title, on the taskbar button, is the program file's name
+# with every letter after the first in lower case: the file is Lifespan.exe.
+set_target_properties(lifespan PROPERTIES OUTPUT_NAME Lifespan)
+
 # The icon resource is made from the same XPM as every other icon.
 set(LIFESPAN_ICON_ICO ${PROJECT_BINARY_DIR}/generated/lifespan.ico)
 add_custom_command(OUTPUT ${LIFESPAN_ICON_ICO}

@@ -4,6 +4,7 @@
 add_executable(lifespan_wintool ${CMAKE_CURRENT_LIST_DIR}/wintool.cpp)
 target_compile_definitions(lifespan_wintool PRIVATE _WIN32_WINNT=0x0A00 WINVER=0x0A00)
 target_link_options(lifespan_wintool PRIVATE -static)
+target_link_libraries(lifespan_wintool PRIVATE dwmapi)
 
 # scripts/windows.sh makes the installer and the archive with CPack before
 # the tests run.

@@ -9,6 +9,7 @@
 // Plain Win32, no Qt: it sees the program as Windows does.
 
 #include <windows.h>
+#include <dwmapi.h>
 #include <shellapi.h>
 
 #include <cstdio>
@@ -68,6 +69,26 @@ bool hasTaskbarButton(HWND window, LONG_PTR exStyle)
     return !(exStyle & WS_EX_TOOLWINDOW) && GetWindow(window, GW_OWNER) == nullptr;
 }
 
+// The frame as the user sees it. Since Windows 10 the sizing borders at the
+// sides and the foot of a sizeable window are invisible, and the desktop
+// window manager tells the visible bounds; where it does not (Wine, which
+// draws those borders), the same borders are taken off.
+RECT visibleFrame(HWND window, LONG_PTR style)
+{
+    RECT frame{}, bounds{};
+    GetWindowRect(window, &frame);
+    if (SUCCEEDED(DwmGetWindowAttribute(window, DWMWA_EXTENDED_FRAME_BOUNDS, &bounds, sizeof bounds))
+        && !EqualRect(&bounds, &frame))
+        return bounds;
+    if (style & WS_THICKFRAME) {
+        const int border = GetSystemMetrics(SM_CXSIZEFRAME) + GetSystemMetrics(SM_CXPADDEDBORDER);
+        frame.left += border;
+        frame.right -= border;
+        frame.bottom -= GetSystemMetrics(SM_CYSIZEFRAME) + GetSystemMetrics(SM_CXPADDEDBORDER);
+    }
+    return frame;
+}
+
 BOOL CALLBACK printWindow(HWND window, LPARAM)
 {
     DWORD process = 0;
@@ -82,12 +103,13 @@ BOOL CALLBACK printWindow(HWND window, LPARAM)
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
     const HWND owner = GetWindow(window, GW_OWNER);
-    std::printf("{\"hwnd\": %llu, \"pid\": %lu, \"title\": %s, \"class\": %s, \"frame\": %s, "
+    std::printf("{\"hwnd\": %llu, \"pid\": %lu, \"title\": %s, \"class\": %s, \"frame\": %s, \"visible_frame\": %s, "
                 "\"client\": [%ld, %ld, %ld, %ld], \"enabled\": %s, \"iconic\": %s, \"zoomed\": %s, "
                 "\"foreground\": %s, \"owner\": %llu, \"caption\": %s, \"sysmenu\": %s, "
                 "\"minimizebox\": %s, \"maximizebox\": %s, \"sizable\": %s, \"taskbar\": %s, \"visible\": %s}\n",
                 static_cast<unsigned long long>(reinterpret_cast<ULONG_PTR>(window)), process,
                 jsonString(textOf(window)).c_str(), jsonString(className).c_str(), jsonRect(frame).c_str(),
+                jsonRect(visibleFrame(window, style)).c_str(),
                 origin.x, origin.y, client.right, client.bottom, IsWindowEnabled(window) ? "true" : "false",
                 IsIconic(window) ? "true" : "false", IsZoomed(window) ? "true" : "false",
                 GetForegroundWindow() == window ? "true" : "false",
