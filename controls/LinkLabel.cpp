@@ -25,7 +25,7 @@ TLinkLabel::TLinkLabel(QWidget *owner)
 
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
-    setText(QString());
+    setCaption(QString());
 }
 
 void TLinkLabel::setLinkType(tLinkType type)
@@ -38,12 +38,12 @@ void TLinkLabel::setHyperLink(const QString &link)
 {
     m_hyperLink = link;
     if (text().isEmpty())
-        setText(m_hyperLink);
+        setCaption(m_hyperLink);
 }
 
-void TLinkLabel::setText(const QString &caption)
+void TLinkLabel::setCaption(const QString &caption)
 {
-    QLabel::setText(caption);
+    setText(caption);
     adjustSize();
 }
 

@@ -133,7 +133,7 @@ void TestLinkLabel::showWindow()
     m_edit->setGeometry(10, 10, 150, 24);
     m_label = new TLinkLabel(m_window.get());
     m_label->move(20, 60);
-    m_label->setText(QStringLiteral("Мои программы"));
+    m_label->setCaption(QStringLiteral("Мои программы"));
     m_label->setHyperLink(QStringLiteral("example.org/program.htm"));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -290,7 +290,7 @@ void TestLinkLabel::hyperLinkWriter()
 
     TLinkLabel label;
     // By name, as a design loader sets it.
-    QVERIFY(label.setProperty("text", caption));
+    QVERIFY(label.setProperty("Caption", caption));
     for (const QString &link : links)
         QVERIFY(label.setProperty("HyperLink", link));
 
@@ -329,7 +329,7 @@ void TestLinkLabel::linkTypeWriterChangesNothingElse()
 
     // The counter does see repaints: a caption change paints the label.
     paints.count = 0;
-    m_label->setText(QStringLiteral("Другое"));
+    m_label->setCaption(QStringLiteral("Другое"));
     QTRY_VERIFY(paints.count > 0);
 }
 
@@ -443,7 +443,7 @@ void TestLinkLabel::keepsItsOwnFont()
     start.setPixelSize(13);
     window.setFont(start);
     auto *label = new TLinkLabel(&window);
-    label->setText(QStringLiteral("Мои программы"));
+    label->setCaption(QStringLiteral("Мои программы"));
     const QFont own = label->font();
     const QSize size = label->size();
     const QColor blue = label->palette().color(QPalette::WindowText);
