@@ -1,14 +1,12 @@
 #include "LinkLabel.h"
 
 #include "DesktopOpener.h"
-#include "ControlsAccessible.h"
 
 #include <QMouseEvent>
 
 TLinkLabel::TLinkLabel(QWidget *owner)
     : QLabel(owner)
 {
-    controls::installAccessibility();
     setLinkType(lthttp);
 
     // Underline only, on the face and size the owner gives.
