@@ -40,8 +40,8 @@ public:
     void setHyperLink(const QString &link);
 
     // Sets the caption and sizes the label to it, as an auto-sized label
-    // does. QLabel::setText sets the text alone: QLabel gives no word of a
-    // changed text, so the size cannot follow it there.
+    // does. QLabel::setText, which is not virtual, sets the text alone:
+    // QLabel sends no event for a new text that the size could follow.
     void setCaption(const QString &caption);
 
     static QString prefix(tLinkType type);
