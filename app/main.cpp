@@ -3,6 +3,7 @@
 
 #include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
+#include "ControlsAccessible.h"
 #include "PlatformGuard.h"
 #include "TaskbarButton.h"
 #include "Termination.h"
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Lifespan"));
     quitOnTerminationSignals(&app);
     TaskbarButton taskbar(QApplication::applicationName());
+    controls::installAccessibility();
 
     TForm1 mainWindow;
     Form1 = &mainWindow;

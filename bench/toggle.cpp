@@ -4,8 +4,8 @@
 // a paint event on the label is required for a sample to count.
 //   toggle [TICKS]   ->   "<median ms> <p99 ms> <samples>"
 
-#include "Oprogram.h"
-#include "UGlavn.h"
+#include "EventCounter.h"
+#include "WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,20 +20,6 @@
 #include <vector>
 
 namespace {
-
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 bool awaitExposed(QWidget &window)
 {
@@ -60,10 +46,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int ticks = argc > 1 ? std::atoi(argv[1]) : 1000;
 
-    TForm1 mainWindow;
-    Form1 = &mainWindow;
-    TForm2 about;
-    Form2 = &about;
+    const WindowFixture windows;
+    TForm1 &mainWindow = windows.main();
     mainWindow.show();
     if (!awaitExposed(mainWindow)) {
         std::fprintf(stderr, "toggle: the window was never exposed\n");
@@ -78,8 +62,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "toggle: the statement or the result label is missing\n");
         return 1;
     }
-    PaintCounter counter;
-    result->installEventFilter(&counter);
+    const EventCounter paints(result, {QEvent::Paint});
 
     std::vector<double> samples;
     samples.reserve(static_cast<size_t>(ticks) * 2);
@@ -87,7 +70,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < ticks * 2; ++i) {
         const QString before = result->text();
         const bool wasChecked = box->isChecked();
-        const int paintsBefore = counter.paints;
+        const int paintsBefore = paints.count();
         clock.start();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
@@ -95,7 +78,7 @@ int main(int argc, char *argv[])
         QCoreApplication::sendEvent(box, &release);
         result->repaint();
         const qint64 ns = clock.nsecsElapsed();
-        if (box->isChecked() == wasChecked || result->text() == before || counter.paints == paintsBefore) {
+        if (box->isChecked() == wasChecked || result->text() == before || paints.count() == paintsBefore) {
             std::fprintf(stderr, "toggle: event %d did not tick, change or repaint the result\n", i);
             return 1;
         }
@@ -106,7 +89,5 @@ int main(int argc, char *argv[])
     }
     std::sort(samples.begin(), samples.end());
     std::printf("%.3f %.3f %zu\n", percentile(samples, 0.5), percentile(samples, 0.99), samples.size());
-    Form2 = nullptr;
-    Form1 = nullptr;
     return 0;
 }

@@ -1,14 +1,11 @@
 #include "Announcer.h"
 
-#include "ControlsAccessible.h"
-
 #include <QAccessible>
 #include <QMetaObject>
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
-    controls::installAccessibility();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);

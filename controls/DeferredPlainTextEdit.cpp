@@ -9,17 +9,17 @@ DeferredPlainTextEdit::DeferredPlainTextEdit(QWidget *parent)
 {
 }
 
-void DeferredPlainTextEdit::setPlainText(const QString &text)
+void DeferredPlainTextEdit::setText(const QString &text)
 {
     if (m_shown)
-        QPlainTextEdit::setPlainText(text);
+        setPlainText(text);
     else
         m_text = text;
 }
 
-QString DeferredPlainTextEdit::toPlainText() const
+QString DeferredPlainTextEdit::text() const
 {
-    return m_shown ? QPlainTextEdit::toPlainText() : m_text;
+    return m_shown ? toPlainText() : m_text;
 }
 
 void DeferredPlainTextEdit::changeEvent(QEvent *event)
@@ -39,7 +39,7 @@ void DeferredPlainTextEdit::showEvent(QShowEvent *event)
     if (!m_shown) {
         m_shown = true;
         document()->setDefaultFont(font());
-        QPlainTextEdit::setPlainText(std::exchange(m_text, QString()));
+        setPlainText(std::exchange(m_text, QString()));
     }
     QPlainTextEdit::showEvent(event);
 }

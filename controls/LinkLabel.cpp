@@ -1,14 +1,12 @@
 #include "LinkLabel.h"
 
 #include "DesktopOpener.h"
-#include "ControlsAccessible.h"
 
 #include <QMouseEvent>
 
 TLinkLabel::TLinkLabel(QWidget *owner)
     : QLabel(owner)
 {
-    controls::installAccessibility();
     setLinkType(lthttp);
 
     // Underline only, on the face and size the owner gives.
@@ -25,7 +23,7 @@ TLinkLabel::TLinkLabel(QWidget *owner)
 
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
-    setText(QString());
+    setCaption(QString());
 }
 
 void TLinkLabel::setLinkType(tLinkType type)
@@ -38,12 +36,12 @@ void TLinkLabel::setHyperLink(const QString &link)
 {
     m_hyperLink = link;
     if (text().isEmpty())
-        setText(m_hyperLink);
+        setCaption(m_hyperLink);
 }
 
-void TLinkLabel::setText(const QString &caption)
+void TLinkLabel::setCaption(const QString &caption)
 {
-    QLabel::setText(caption);
+    setText(caption);
     adjustSize();
 }
 

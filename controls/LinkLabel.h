@@ -12,8 +12,8 @@ class TLinkLabel : public QLabel
     Q_OBJECT
     Q_PROPERTY(tLinkType LinkType READ linkType WRITE setLinkType)
     Q_PROPERTY(QString HyperLink READ hyperLink WRITE setHyperLink)
-    // A caption set by name (a design loader) sizes the label too.
-    Q_PROPERTY(QString text READ text WRITE setText)
+    // The caption as a design sets it: it sizes the label (setCaption).
+    Q_PROPERTY(QString Caption READ text WRITE setCaption)
 
 public:
     enum tLinkType : std::uint8_t {
@@ -39,8 +39,10 @@ public:
     QString hyperLink() const { return m_hyperLink; }
     void setHyperLink(const QString &link);
 
-    // Sets the caption and sizes the label to it, as an auto-sized label does.
-    void setText(const QString &caption);
+    // Sets the caption and sizes the label to it, as an auto-sized label
+    // does. QLabel::setText, which is not virtual, sets the text alone:
+    // QLabel sends no event for a new text that the size could follow.
+    void setCaption(const QString &caption);
 
     static QString prefix(tLinkType type);
     QString address() const;

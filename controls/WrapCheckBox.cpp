@@ -1,7 +1,5 @@
 #include "WrapCheckBox.h"
 
-#include "ControlsAccessible.h"
-
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -9,7 +7,6 @@
 WrapCheckBox::WrapCheckBox(QWidget *parent)
     : QCheckBox(parent)
 {
-    controls::installAccessibility();
 }
 
 void WrapCheckBox::setWordWrap(bool on)

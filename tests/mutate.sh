@@ -122,7 +122,7 @@ def design_mutants():
         text = read(path)
         spans = owners(text)
         design = os.path.basename(path)
-        caption = re.compile(r'<property name="(text|windowTitle|plainText)"><string[^>]*>(.*?)</string>', re.S)
+        caption = re.compile(r'<property name="(text|windowTitle|plainText|Caption)"><string[^>]*>(.*?)</string>', re.S)
         for m in caption.finditer(text):
             owner = owner_at(spans, m.start())
             if not m.group(2) or owner in FREE_CAPTIONS:

@@ -3,6 +3,7 @@
 // keeps between showings, and that the main window takes no input meanwhile.
 
 #include "AboutShowing.h"
+#include "WindowFixture.h"
 
 #include <QtTest>
 
@@ -19,6 +20,7 @@
 #include <QTextLayout>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -88,22 +90,21 @@ private slots:
     void mainWindowTakesNoInputMeanwhile();
     void menuCommand_data();
     void menuCommand();
+
+private:
+    std::optional<WindowFixture> m_windows;
 };
 
 void AboutWindowTest::init()
 {
-    Form1 = new TForm1;
-    Form2 = new TForm2;
+    m_windows.emplace();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
 
 void AboutWindowTest::cleanup()
 {
-    delete Form2;
-    Form2 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    m_windows.reset();
 }
 
 void AboutWindowTest::design()

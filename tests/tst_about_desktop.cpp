@@ -5,6 +5,8 @@
 
 #include "AboutShowing.h"
 #include "DesktopPatience.h"
+#include "EventCounter.h"
+#include "WindowFixture.h"
 
 #include <QtTest>
 
@@ -13,6 +15,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -21,27 +24,6 @@ bool typeKeys(const QString &keys)
 {
     return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}) == 0;
 }
-
-// Counts the key presses of one key that reach any widget of the program.
-class KeyWatch : public QObject
-{
-public:
-    explicit KeyWatch(int key) : m_key(key) { qApp->installEventFilter(this); }
-    ~KeyWatch() override { qApp->removeEventFilter(this); }
-    bool seen() const { return m_seen; }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == m_key)
-            m_seen = true;
-        return false;
-    }
-
-private:
-    int m_key;
-    bool m_seen = false;
-};
 
 struct FramedShowing
 {
@@ -83,6 +65,9 @@ private slots:
     void closing_data();
     void closing();
     void minimisedComesBack();
+
+private:
+    std::optional<WindowFixture> m_windows;
 };
 
 void AboutDesktopTest::initTestCase()
@@ -90,18 +75,14 @@ void AboutDesktopTest::initTestCase()
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
              "xdotool is needed to type keys through the X server (scripts/install-deps.sh test)");
-    Form1 = new TForm1;
-    Form2 = new TForm2;
+    m_windows.emplace();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1, DesktopPatience));
 }
 
 void AboutDesktopTest::cleanupTestCase()
 {
-    delete Form2;
-    Form2 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    m_windows.reset();
 }
 
 void AboutDesktopTest::outerGeometry()
@@ -145,10 +126,13 @@ void AboutDesktopTest::closing()
             Form2->windowHandle()->close();
             return;
         }
-        KeyWatch watch(watchedKey);
+        // The key's presses that reach any widget of the program.
+        const EventCounter watch(qApp, {QEvent::KeyPress}, [key = watchedKey](const QEvent *event) {
+            return static_cast<const QKeyEvent *>(event)->key() == key;
+        });
         typed = typeKeys(how);
         if (watchedKey)
-            arrived = QTest::qWaitFor([&] { return watch.seen(); }, 5000);
+            arrived = QTest::qWaitFor([&] { return watch.count() > 0; }, 5000);
         else // whether it closed is checked after the showing
             static_cast<void>(QTest::qWaitFor([] { return !Form2->isVisible(); }, 5000));
     });

@@ -9,6 +9,7 @@
 #include "AboutShowing.h"
 #include "DesktopOpener.h"
 #include "LinkLabel.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <private/qguiapplication_p.h>
@@ -20,6 +21,8 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -133,8 +136,7 @@ private slots:
     void minimisedAboutComesBackToItsOwner();
 
 private:
-    std::unique_ptr<TForm1> m_main;
-    std::unique_ptr<TForm2> m_about;
+    std::optional<WindowFixture> m_windows;
     QStringList m_opened;
     desktop::Opener m_previousOpener;
 };
@@ -146,20 +148,14 @@ void AccessibilityTest::init()
         m_opened << address;
         return true;
     });
-    m_main = std::make_unique<TForm1>();
-    m_about = std::make_unique<TForm2>();
-    Form1 = m_main.get();
-    Form2 = m_about.get();
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    m_windows.emplace();
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
 
 void AccessibilityTest::cleanup()
 {
-    Form2 = nullptr;
-    Form1 = nullptr;
-    m_about.reset();
-    m_main.reset();
+    m_windows.reset();
     desktop::setOpener(m_previousOpener);
 }
 

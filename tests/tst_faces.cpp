@@ -63,8 +63,17 @@ private slots:
         startingUp = false;
         about->show();
         QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+        // A family no desktop has: the log must be heard saying so, or the
+        // checks below would pass on a log that is silent or worded anew.
+        QFont missing(QStringLiteral("No Such Face At All"));
+        missing.setPixelSize(12);
+        static_cast<void>(QFontInfo(missing).family());
+        const bool missingHeard = failedLookups.removeAll(missing.family()) > 0;
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());
+
+        QVERIFY2(!loadedAtStartUp.isEmpty(), "the font-matching log named no face at start-up");
+        QVERIFY2(missingHeard, "the font-matching log did not report a family that is missing");
     }
 
     void noFamilyIsSearchedFor()
@@ -90,14 +99,20 @@ private slots:
                 || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QMenuBar *>(widget))
                 shown.insert(faceAndSize(QFontInfo(widget->font()).family(), QFontInfo(widget->font()).pixelSize()));
         }
+        int designed = 0;
         for (const QString &loaded : std::as_const(loadedAtStartUp)) {
             const QString family = loaded.section(QLatin1Char(' '), 0, -2);
             // Only the designs' faces: the toolkit finds the desktop's own
             // font under more than one name.
             if (family.startsWith(QLatin1String("Liberation")) || family == QLatin1String("MS Sans Serif")
-                || family == QLatin1String("Times New Roman"))
+                || family == QLatin1String("Times New Roman")) {
+                ++designed;
                 QVERIFY2(shown.contains(loaded), qPrintable(loaded + QLatin1String(" is not shown")));
+            }
         }
+        // The shown window has text in the designs' faces, so the log must
+        // have named at least one of them.
+        QVERIFY2(designed > 0, "the font-matching log named none of the designs' faces");
     }
 
     void faces_data()

@@ -3,6 +3,7 @@
 // mouse sequences sent to its window. Addresses are captured through the
 // opener seam, so nothing is ever handed to the desktop.
 #include "DesktopOpener.h"
+#include "EventCounter.h"
 #include "LinkLabel.h"
 #include "UGlavn.h"
 
@@ -32,32 +33,23 @@ struct Step
     int openedAfter; // addresses opened so far, once the step is done
 };
 
-// Counts the events of the given types that reach a watched object.
-class EventCounter : public QObject
-{
-public:
-    EventCounter(QObject *watched, QList<QEvent::Type> types)
-        : m_types(std::move(types))
-    {
-        watched->installEventFilter(this);
-    }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (m_types.contains(event->type()))
-            ++count;
-        return false;
-    }
-
-private:
-    QList<QEvent::Type> m_types;
-};
-
 QImage look(QWidget *widget)
 {
     return widget->grab().toImage();
+}
+
+// What makes a label look like a link, however it was made: underlined and
+// nothing else, blue in an active and an inactive window, a pointing hand.
+// The caller checks QTest::currentTestFailed() after it.
+void verifyLooksLikeALink(const TLinkLabel *label)
+{
+    QVERIFY(label->font().underline());
+    QVERIFY(!label->font().bold());
+    QVERIFY(!label->font().italic());
+    QVERIFY(!label->font().strikeOut());
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        QCOMPARE(label->palette().color(group, QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
 }
 
 } // namespace
@@ -133,7 +125,7 @@ void TestLinkLabel::showWindow()
     m_edit->setGeometry(10, 10, 150, 24);
     m_label = new TLinkLabel(m_window.get());
     m_label->move(20, 60);
-    m_label->setText(QStringLiteral("Мои программы"));
+    m_label->setCaption(QStringLiteral("Мои программы"));
     m_label->setHyperLink(QStringLiteral("example.org/program.htm"));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -290,7 +282,7 @@ void TestLinkLabel::hyperLinkWriter()
 
     TLinkLabel label;
     // By name, as a design loader sets it.
-    QVERIFY(label.setProperty("text", caption));
+    QVERIFY(label.setProperty("Caption", caption));
     for (const QString &link : links)
         QVERIFY(label.setProperty("HyperLink", link));
 
@@ -323,14 +315,14 @@ void TestLinkLabel::linkTypeWriterChangesNothingElse()
     QCOMPARE(m_label->linkType(), type);
     QCOMPARE(m_label->text(), QStringLiteral("Мои программы"));
     QCOMPARE(m_label->hyperLink(), QStringLiteral("example.org/program.htm"));
-    QCOMPARE(paints.count, 0); // before grabbing, which paints
+    QCOMPARE(paints.count(), 0); // before grabbing, which paints
     QCOMPARE(m_label->size(), size);
     QCOMPARE(look(m_label), before);
 
     // The counter does see repaints: a caption change paints the label.
-    paints.count = 0;
-    m_label->setText(QStringLiteral("Другое"));
-    QTRY_VERIFY(paints.count > 0);
+    paints.reset();
+    m_label->setCaption(QStringLiteral("Другое"));
+    QTRY_VERIFY(paints.count() > 0);
 }
 
 void TestLinkLabel::createdWithoutOwner()
@@ -340,12 +332,9 @@ void TestLinkLabel::createdWithoutOwner()
     QCOMPARE(label.linkType(), TLinkLabel::lthttp);
     QCOMPARE(label.text(), QString());
     QCOMPARE(label.hyperLink(), QString());
-    QVERIFY(label.font().underline());
-    QVERIFY(!label.font().bold());
-    QVERIFY(!label.font().italic());
-    QVERIFY(!label.font().strikeOut());
-    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(label.cursor().shape(), Qt::PointingHandCursor);
+    verifyLooksLikeALink(&label);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(label.focusPolicy(), Qt::NoFocus);
 }
 
@@ -380,13 +369,10 @@ void TestLinkLabel::createdInCodeOnWindow()
     QCOMPARE(label->font().family(), windowFont.family());
     QCOMPARE(label->font().pixelSize(), windowFont.pixelSize());
     QCOMPARE(label->font().pointSizeF(), windowFont.pointSizeF());
-    // Style: underline only.
-    QVERIFY(label->font().underline());
-    QVERIFY(!label->font().bold());
-    QVERIFY(!label->font().italic());
-    QVERIFY(!label->font().strikeOut());
-    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+    // Style: underline only, whatever the window's.
+    verifyLooksLikeALink(label);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(label->text(), QString());
     QCOMPARE(label->linkType(), TLinkLabel::lthttp);
 
@@ -443,7 +429,7 @@ void TestLinkLabel::keepsItsOwnFont()
     start.setPixelSize(13);
     window.setFont(start);
     auto *label = new TLinkLabel(&window);
-    label->setText(QStringLiteral("Мои программы"));
+    label->setCaption(QStringLiteral("Мои программы"));
     const QFont own = label->font();
     const QSize size = label->size();
     const QColor blue = label->palette().color(QPalette::WindowText);
@@ -511,10 +497,10 @@ void TestLinkLabel::mouseSequence()
     for (const QString &address : std::as_const(m_opened))
         QCOMPARE(address, QStringLiteral("http://example.org/program.htm"));
     if (doubleClicked)
-        QVERIFY2(doubleClicks.count > 0, "the sequence did not reach the label as a double click");
+        QVERIFY2(doubleClicks.count() > 0, "the sequence did not reach the label as a double click");
 
     // The press stays with the label: the window sees no click on it.
-    QCOMPARE(presses.count, windowPresses);
+    QCOMPARE(presses.count(), windowPresses);
     // The desktop refused every address, and nothing is shown about it.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
@@ -607,13 +593,9 @@ void TestLinkLabel::linkLabel1OnMainWindow()
     QCOMPARE(QFontInfo(link->font()).family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(link->font().family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(link->font().pixelSize(), 13);
-    QVERIFY(link->font().underline());
-    QVERIFY(!link->font().bold());
-    QVERIFY(!link->font().italic());
-    QVERIFY(!link->font().strikeOut());
-    for (auto group : {QPalette::Active, QPalette::Inactive})
-        QCOMPARE(link->palette().color(group, QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    verifyLooksLikeALink(link);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(link->linkType(), TLinkLabel::lthttp);
 
     const QString page = link->hyperLink();

@@ -6,6 +6,7 @@
 // browser it knows by name.
 #include "DesktopOpener.h"
 #include "DesktopPatience.h"
+#include "EventCounter.h"
 #include "LinkLabel.h"
 #include "UGlavn.h"
 
@@ -18,27 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-class MouseCounter : public QObject
-{
-public:
-    explicit MouseCounter(QObject *watched) { watched->installEventFilter(this); }
-    int presses = 0;
-    int doubleClicks = 0;
-    int releases = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: ++presses; break;
-        case QEvent::MouseButtonDblClick: ++doubleClicks; break;
-        case QEvent::MouseButtonRelease: ++releases; break;
-        default: break;
-        }
-        return false;
-    }
-};
 
 bool xdotool(const QStringList &arguments)
 {
@@ -144,7 +124,8 @@ void TestLinkLabelDesktop::clickOpensThroughDesktop()
     QVERIFY(QTest::qWaitForWindowActive(&form, DesktopPatience));
     if (auto *scroll = form.findChild<QScrollArea *>())
         scroll->ensureWidgetVisible(label);
-    MouseCounter mouse(label);
+    EventCounter mouse(label, {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease});
 
     // Come to the label from inside the window, as a hand on the mouse
     // does: moving off a previous press point keeps this row's first
@@ -166,9 +147,9 @@ void TestLinkLabelDesktop::clickOpensThroughDesktop()
 
     // The clicks came as the platform reports them: one press, and a
     // double-click event for the second press of a double click.
-    QTRY_COMPARE_WITH_TIMEOUT(mouse.releases, clicks, DesktopPatience);
-    QCOMPARE(mouse.presses, 1);
-    QCOMPARE(mouse.doubleClicks, clicks - 1);
+    QTRY_COMPARE_WITH_TIMEOUT(mouse.count(QEvent::MouseButtonRelease), clicks, DesktopPatience);
+    QCOMPARE(mouse.count(QEvent::MouseButtonPress), 1);
+    QCOMPARE(mouse.count(QEvent::MouseButtonDblClick), clicks - 1);
     QTRY_COMPARE_WITH_TIMEOUT(logged(), QStringList{expected}, DesktopPatience);
 
     // Every press has been handled; an address opened now goes out after

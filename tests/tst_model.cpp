@@ -246,22 +246,6 @@ private slots:
             QVERIFY2(estimate >= 33 && estimate <= 122, where);
         }
     }
-
-    void displayText_data()
-    {
-        QTest::addColumn<int>("value");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("lowest") << 33 << "33";
-        QTest::newRow("base") << 76 << "76";
-        QTest::newRow("three digits") << 122 << "122";
-    }
-
-    void displayText()
-    {
-        QFETCH(int, value);
-        QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(questionnaire::displayText(value)), text);
-    }
 };
 
 QTEST_APPLESS_MAIN(ModelTest)

@@ -11,25 +11,6 @@
 #include <QScreen>
 #include <QtTest>
 
-#include <cmath>
-
-namespace {
-
-int scaled(int value, int numerator, int denominator)
-{
-    return int(std::lround(double(value) * numerator / denominator));
-}
-
-QRect scaledRect(const QRect &r, int numerator, int denominator)
-{
-    const int left = scaled(r.left(), numerator, denominator);
-    const int top = scaled(r.top(), numerator, denominator);
-    return QRect(left, top, scaled(r.left() + r.width(), numerator, denominator) - left,
-                 scaled(r.top() + r.height(), numerator, denominator) - top);
-}
-
-} // namespace
-
 class ScalingTest : public QObject
 {
     Q_OBJECT
@@ -43,19 +24,35 @@ private slots:
         QVERIFY2(dpi == 120 || toolkitScale == 1.25, "run with QT_FONT_DPI=120 or QT_SCALE_FACTOR=1.25");
     }
 
+    // Each control as designed, and where it is at 120 dpi. There the
+    // window's font of -11 becomes -14, and the controls grow by the text
+    // height of the window's face at 14 px over its height at 11 px, as
+    // measured with the faces installed for the tests: Liberation Serif
+    // (the main window's Times New Roman) 15 over 12, Liberation Sans Narrow
+    // (the About window's MS Sans Serif) 16 over 12. Places and sizes are
+    // rounded to the nearest pixel, and a control's font to whole points.
     void controls_data()
     {
         QTest::addColumn<bool>("about");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("designed");
         QTest::addColumn<int>("designedPixels");
-        QTest::newRow("first box") << false << "CheckBox1" << QRect(8, 8, 350, 17) << 12;
-        QTest::newRow("wrapped box") << false << "CheckBox8" << QRect(8, 184, 350, 41) << 12;
-        QTest::newRow("indented box") << false << "CheckBox34" << QRect(392, 359, 97, 17) << 12;
-        QTest::newRow("fixed words") << false << "Label4" << QRect(376, 447, 113, 20) << 16;
-        QTest::newRow("credit") << false << "Label5" << QRect(8, 488, 201, 15) << 13;
-        QTest::newRow("about text") << true << "Memo1" << QRect(8, 8, 505, 153) << 16;
-        QTest::newRow("about button") << true << "Button1" << QRect(88, 176, 337, 25) << 13;
+        QTest::addColumn<QRect>("at120");
+        QTest::addColumn<int>("pixelsAt120");
+        QTest::newRow("first box") << false << "CheckBox1" << QRect(8, 8, 350, 17) << 12
+                                   << QRect(10, 10, 438, 21) << 15;
+        QTest::newRow("wrapped box") << false << "CheckBox8" << QRect(8, 184, 350, 41) << 12
+                                     << QRect(10, 230, 438, 51) << 15;
+        QTest::newRow("indented box") << false << "CheckBox34" << QRect(392, 359, 97, 17) << 12
+                                      << QRect(490, 449, 121, 21) << 15;
+        QTest::newRow("fixed words") << false << "Label4" << QRect(376, 447, 113, 20) << 16
+                                     << QRect(470, 559, 141, 25) << 22;
+        QTest::newRow("credit") << false << "Label5" << QRect(8, 488, 201, 15) << 13
+                                << QRect(10, 610, 251, 19) << 17;
+        QTest::newRow("about text") << true << "Memo1" << QRect(8, 8, 505, 153) << 16
+                                    << QRect(11, 11, 673, 204) << 22;
+        QTest::newRow("about button") << true << "Button1" << QRect(88, 176, 337, 25) << 13
+                                      << QRect(117, 235, 450, 33) << 18;
     }
 
     void controls()
@@ -64,6 +61,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, designed);
         QFETCH(int, designedPixels);
+        QFETCH(QRect, at120);
+        QFETCH(int, pixelsAt120);
 
         std::unique_ptr<QWidget> window;
         if (about)
@@ -85,19 +84,15 @@ private slots:
             return;
         }
 
-        // First step: the window's font grows with the dpi, 11 px -> 14 px.
         QCOMPARE(window->font().pixelSize(), 14);
-        // Second step: controls scale by the ratio of the text heights.
-        QFont designedFont = window->font();
-        designedFont.setPixelSize(11);
-        const int measured = QFontMetrics(window->font()).height();
-        const int reference = QFontMetrics(designedFont).height();
-        QVERIFY(measured > reference);
-        QCOMPARE(control->geometry(), scaledRect(designed, measured, reference));
-        QVERIFY(control->font().pixelSize() > designedPixels);
-        const int points = int(std::lround(designedPixels * 72.0 / dpi));
-        QCOMPARE(control->font().pixelSize(),
-                 int(std::lround(scaled(points, measured, reference) * dpi / 72.0)));
+        // The faces measure as the expected places assume.
+        QFont asDesigned = window->font();
+        asDesigned.setPixelSize(11);
+        QCOMPARE(QFontMetrics(asDesigned).height(), 12);
+        QCOMPARE(QFontMetrics(window->font()).height(), about ? 16 : 15);
+
+        QCOMPARE(control->geometry(), at120);
+        QCOMPARE(control->font().pixelSize(), pixelsAt120);
     }
 
     void captionsStillFit()

@@ -10,6 +10,7 @@
 #include "Oprogram.h"
 #include "Statements.h"
 #include "UGlavn.h"
+#include "WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -63,10 +64,9 @@ private slots:
             return true;
         });
 
-        TForm1 main;
-        TForm2 about;
-        Form1 = &main;
-        Form2 = &about;
+        const WindowFixture windows;
+        TForm1 &main = windows.main();
+        TForm2 &about = windows.about();
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QWindow *mainHandle = main.windowHandle();
@@ -189,8 +189,6 @@ private slots:
         qInfo("%d events, seed %u, About window opened %d times by the menu command, link pressed %d times",
               events, seed, dialogsOpened, linksOpened);
         desktop::setOpener(previousOpener);
-        Form1 = nullptr;
-        Form2 = nullptr;
     }
 };
 

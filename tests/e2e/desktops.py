@@ -17,8 +17,9 @@ import subprocess
 import time
 
 
-class Failure(Exception):
-    pass
+class Failure(AssertionError):
+    """A check that did not hold: unittest reports it as a failure, not as
+    an error of the test itself."""
 
 
 # The frame assumed where the compositor draws it; the program gives its

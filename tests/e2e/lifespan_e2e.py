@@ -9,8 +9,9 @@ Wayland; desktops.py holds what differs between them: how keys and clicks
 reach the program, and what the desktop says about its windows.
 
 Run it through run-e2e.sh, which provides the desktop, the session bus and
-the stand-in xdg-open. Prints one PASS or FAIL line per check and exits
-non-zero when any check failed.
+the stand-in xdg-open. The cases run under unittest, in the order of CASES,
+on one running program; it prints unittest's report (one line per case, then
+each failure with its trace) and exits non-zero when any case failed.
 """
 
 import argparse
@@ -19,7 +20,7 @@ import os
 import subprocess
 import sys
 import time
-import traceback
+import unittest
 
 import gi
 
@@ -756,20 +757,67 @@ CASES = [
 ]
 
 
-def run_cases(cases, *args):
-    """Runs each (name, test) with args, printing PASS or FAIL; returns the failures."""
-    failures = 0
-    for name, test in cases:
-        try:
-            test(*args)
-            print(f"PASS {name}", flush=True)
-        except Failure as failure:
-            failures += 1
-            print(f"FAIL {name}: {failure}", flush=True)
-        except Exception:  # a broken check is a failure, with its trace
-            failures += 1
-            print(f"FAIL {name}: {traceback.format_exc()}", flush=True)
-    return failures
+class OrderedCases(unittest.TestCase):
+    """Cases that run in a fixed order on one program started for them all:
+    each leaves the program as the next one expects it. A subclass lists
+    them in CASES as (description, function), gives in case_arguments()
+    what each function is called with, and is decorated with ordered_cases,
+    which makes each function a test method described by its description."""
+
+    CASES = []
+
+    def case_arguments(self):
+        return ()
+
+    @classmethod
+    def suite(cls):
+        return unittest.TestSuite(cls(function.__name__) for _, function in cls.CASES)
+
+
+def ordered_cases(case_class):
+    for description, function in case_class.CASES:
+        def method(self, function=function):
+            function(*self.case_arguments())
+        method.__name__ = function.__name__
+        method.__doc__ = description
+        setattr(case_class, function.__name__, method)
+    return case_class
+
+
+def run_ordered(case_class):
+    """Runs the cases in their order with unittest's report on standard
+    output; returns whether all passed."""
+    runner = unittest.TextTestRunner(stream=sys.stdout, verbosity=2)
+    return runner.run(case_class.suite()).wasSuccessful()
+
+
+def stop_program(p):
+    if p.process.poll() is None:
+        p.process.kill()
+        p.process.wait()
+
+
+@ordered_cases
+class Session(OrderedCases):
+    """The cases on one program, started and attached to once."""
+
+    CASES = CASES
+    options = None  # set by main()
+    program = None
+
+    @classmethod
+    def setUpClass(cls):
+        options = cls.options
+        p = Program(options.program, options.stderr, desktops.for_platform(options.desktop))
+        cls.program = p
+        # Run also when attaching fails, which skips tearDownClass.
+        cls.addClassCleanup(stop_program, p)
+        p.link_host, p.opener, p.opened = options.link_host, options.opener, options.opened
+        p.entry = read_desktop_entry(options.desktop_entry)
+        p.attach()
+
+    def case_arguments(self):
+        return (self.program,)
 
 
 def main():
@@ -781,38 +829,18 @@ def main():
     parser.add_argument("--opener", required=True, help="the stand-in xdg-open")
     parser.add_argument("--opened", required=True, help="file the stand-in xdg-open appends to")
     parser.add_argument("--stderr", required=True, help="file for the program's error output")
-    args = parser.parse_args()
+    Session.options = parser.parse_args()
 
-    started = time.monotonic()
     enable_screen_reader()
     Atspi.init()
-    try:
-        desktop = desktops.for_platform(args.desktop)
-    except Failure as failure:
-        print(f"FAIL start: {failure}")
-        return 1
-    p = Program(args.program, args.stderr, desktop)
-    p.link_host, p.opener, p.opened = args.link_host, args.opener, args.opened
-    p.entry = read_desktop_entry(args.desktop_entry)
-    failures = 0
-
-    try:
-        try:
-            p.attach()
-        except Failure as failure:
-            print(f"FAIL start: {failure}")
-            return 1
-        failures += run_cases(CASES, p)
-    finally:
-        if p.process.poll() is None:
-            p.process.kill()
-            p.process.wait()
-        p.stderr.seek(0)
-        output = p.stderr.read()
-        if failures and output:
+    passed = run_ordered(Session)
+    if not passed:
+        with open(Session.options.stderr, encoding="utf-8", errors="replace") as stderr:
+            output = stderr.read()
+        if output:
             print("program error output:\n" + output)
-    print(f"{failures} failed on {args.desktop}, in {time.monotonic() - started:.1f} s")
-    return 1 if failures else 0
+    print(f"on {Session.options.desktop}: {'all passed' if passed else 'FAILED'}")
+    return 0 if passed else 1
 
 
 if __name__ == "__main__":

@@ -3,8 +3,9 @@
 it on the same X server and session bus, and every check reads what Orca
 spoke from its own debug log (SPEECH OUTPUT lines, time-stamped).
 
-Run it through run-e2e.sh --speech. Prints one PASS or FAIL line per check
-and exits non-zero when any check failed.
+Run it through run-e2e.sh --speech. The cases run under unittest, in the
+order of CASES, on one program and one Orca; it prints unittest's report and
+exits non-zero when any case failed.
 """
 
 import argparse
@@ -15,13 +16,12 @@ import re
 import subprocess
 import sys
 import threading
-import time
 
 import desktops
 import lifespan_e2e  # noqa: F401  (chooses the AT-SPI version first)
 from gi.repository import Atspi  # noqa: E402  (lifespan_e2e chose the version)
-from lifespan_e2e import (ABOUT_TEXT, BASE, BY_ID, Failure, Program, S, act, descendants, has,
-                          run_cases, wait_for)
+from lifespan_e2e import (ABOUT_TEXT, BASE, BY_ID, Failure, OrderedCases, Program, S, act,  # noqa: E402
+                          descendants, has, ordered_cases, run_ordered, stop_program, wait_for)
 
 SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: '(.*)'[\[{]")
 PATIENCE = 30.0  # Orca starts slowly and writes its log in bursts
@@ -232,38 +232,48 @@ CASES = [
 ]
 
 
+@ordered_cases
+class Speech(OrderedCases):
+    """The cases on one program with Orca beside it, both started once."""
+
+    CASES = CASES
+    options = None  # set by main()
+    orca = None
+    program = None
+    started = None
+
+    @classmethod
+    def setUpClass(cls):
+        orca = Orca(cls.options.orca_log)
+        cls.orca = orca
+        cls.addClassCleanup(orca.stop)
+        orca.expect(now() - datetime.timedelta(minutes=1), "Screen reader on.",
+                    what="Orca starting")
+        cls.started = now()
+        p = Program(cls.options.program, cls.options.stderr, desktops.for_platform("x11"))
+        cls.program = p
+        # Cleanups run last first: the program ends before Orca.
+        cls.addClassCleanup(stop_program, p)
+        p.attach()
+
+    def case_arguments(self):
+        return (self.program, self.orca, self.started)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--stderr", required=True, help="file for the program's error output")
     parser.add_argument("--orca-log", required=True, help="Orca's debug log")
-    args = parser.parse_args()
+    Speech.options = parser.parse_args()
 
-    started_clock = time.monotonic()
     Atspi.init()
-    orca = Orca(args.orca_log)
-    failures = 0
-    p = None
-    try:
-        orca.expect(now() - datetime.timedelta(minutes=1), "Screen reader on.",
-                    what="Orca starting")
-        started = now()
-        p = Program(args.program, args.stderr, desktops.for_platform("x11"))
-        p.attach()
-        failures += run_cases(CASES, p, orca, started)
-    except Failure as failure:
-        failures += 1
-        print(f"FAIL start: {failure}", flush=True)
-    finally:
-        if p and p.process.poll() is None:
-            p.process.terminate()
-            p.process.wait()
-        orca.stop()
-    if failures:
-        spoken = [line for line in orca.lines if "SPEECH OUTPUT" in line]
+    passed = run_ordered(Speech)
+    if not passed and Speech.orca:
+        spoken = [line for line in Speech.orca.lines if "SPEECH OUTPUT" in line]
         print("Orca said:\n" + "\n".join(spoken[-60:]))
-    print(f"{failures} failed, in {time.monotonic() - started_clock:.1f} s")
-    return 1 if failures else 0
+    print("all passed" if passed else "FAILED")
+    return 0 if passed else 1
 
 
 if __name__ == "__main__":

@@ -10,7 +10,8 @@
 namespace controls {
 
 // Registers the accessible interfaces once per process; later calls do
-// nothing.
+// nothing. Start-up calls it before building the windows (and so does the
+// tests' window fixture): the controls know nothing of it.
 void installAccessibility();
 
 } // namespace controls
