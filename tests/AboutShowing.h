@@ -6,6 +6,7 @@
 #include "Oprogram.h"
 #include "UGlavn.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -66,6 +67,15 @@ inline Showing showAbout(const std::function<void()> &act, const std::function<v
         showing.openAfterAct = Form2->isVisible();
         if (showing.openAfterAct)
             Form2->reject();
+        // QTest's key and mouse clicks on a window run the event loop once
+        // more after delivering, here inside the window's own loop, after it
+        // may already have been told to quit. On Windows that nested run
+        // consumes the dispatcher's pending interrupt, so the window's loop
+        // and the wait below, each in a pass that had found nothing to do,
+        // would sleep until some unrelated message came, or for good. Real
+        // input runs no loop of its own, so the wake-up is put back.
+        if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+            dispatcher->interrupt();
     });
     QTimer guard;
     guard.setSingleShot(true);
