@@ -104,8 +104,10 @@ struct TaskbarButton::Native : QAbstractNativeEventFilter
             return false;
         // Qt hands a window to its transient parent (none for these) each
         // time it shows it; the window shows with this owner again.
-        if (msg->message == WM_SHOWWINDOW && msg->wParam && msg->lParam == 0
-            && GetWindow(msg->hwnd, GW_OWNER) != button) {
+        const bool showing = (msg->message == WM_SHOWWINDOW && msg->wParam && msg->lParam == 0)
+            || (msg->message == WM_WINDOWPOSCHANGING
+                && (reinterpret_cast<const WINDOWPOS *>(msg->lParam)->flags & SWP_SHOWWINDOW));
+        if (showing && GetWindow(msg->hwnd, GW_OWNER) != button) {
             SetWindowLongPtrW(msg->hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(button));
             return false;
         }

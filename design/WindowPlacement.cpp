@@ -69,6 +69,12 @@ protected:
 private:
     void fit()
     {
+        // A window shown maximised or full screen has the size the desktop
+        // gives it; resizing it would take it out of that state.
+        if (m_widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+            m_outer = QSize();
+            return;
+        }
         QMargins frame = m_handle->frameMargins();
         // No frame of our own on Wayland means the compositor draws one.
         if (frame.isNull() && !clientPlacesWindows())
@@ -79,8 +85,7 @@ private:
         // Where the client places its windows, the monitor is the one the
         // window is meant for; elsewhere positions read 0, 0 and only the
         // platform knows it.
-        const bool placed = clientPlacesWindows()
-            && !(m_widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        const bool placed = clientPlacesWindows();
         const QScreen *screen = clientPlacesWindows() ? screenOf(outer) : m_handle->screen();
         if (screen) {
             QRect area = screen->availableGeometry();

@@ -92,10 +92,11 @@ def wait_for(condition, what, timeout=TIMEOUT):
         time.sleep(0.1)
 
 
-def window_titled(title, visible=True):
+def window_titled(title, visible=True, pid=None, not_pids=()):
     def found():
         seen = top_windows(visible)
-        windows = [w for w in seen if w["title"] == title]
+        windows = [w for w in seen if w["title"] == title and (pid is None or w["pid"] == pid)
+                   and w["pid"] not in not_pids]
         return bool(windows), windows[0] if windows else [w["title"] for w in seen]
     return wait_for(found, f"the window {title!r}")
 
@@ -140,17 +141,19 @@ class Program:
 
     def __init__(self, show=None):
         self.process = None
+        # A program closed just before may still be on its way out.
+        earlier = {w["pid"] for w in top_windows(visible=False) if w["title"] == CAPTION}
         if show is None:
             self.process = subprocess.Popen(["wine", PROGRAM], stdin=subprocess.DEVNULL,
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         else:
             wintool("launch", str(show), windows_path(PROGRAM))
         # Started minimised, the main window is hidden with its taskbar button.
-        self.window = window_titled(CAPTION, visible=False)
+        self.window = window_titled(CAPTION, visible=False, not_pids=earlier)
         self.origin = None
 
     def refresh(self):
-        self.window = window_titled(CAPTION, visible=False)
+        self.window = window_titled(CAPTION, visible=False, pid=self.window["pid"])
         return self.window
 
     def taskbar_buttons(self):
@@ -180,9 +183,12 @@ class Program:
 
         def found():
             image = screenshot()
+            def dark(dy):
+                return sum(image.getpixel((x + left + 6, y + dy))) < 3 * 200
             for dy in range(0, 120):
-                if sum(image.getpixel((x + left + 6, y + dy))) < 3 * 200:
-                    # The indicator is 13 pixels high, centred in the 17 of its box.
+                # The indicator: a 13-pixel square, light inside, centred in
+                # the 17 pixels of its box.
+                if dark(dy) and not dark(dy + 6) and dark(dy + 12):
                     return True, (x, y + dy - top - 2)
             return False, None
         # Until the window has painted, there is nothing to find.
@@ -360,6 +366,7 @@ class AboutWindow(unittest.TestCase):
         return window_titled(ABOUT_CAPTION)
 
     def test_title_bar_modality_and_close_request(self):
+        self.program.wait_state(None, set())
         self.program.click_statement("CheckBox1")
         self.program.wait_state(*expected_after(["CheckBox1"]))
         about = self.open_about()
@@ -371,16 +378,18 @@ class AboutWindow(unittest.TestCase):
                 self.assertFalse(about[box])
         self.assertFalse(self.program.refresh()["enabled"])
 
-        # The blocked main window takes no click; Escape does not close.
+        # The blocked main window takes no click; Escape does not close. The
+        # About window covers some statements meanwhile, not the estimate.
         self.program.click_statement("CheckBox13")
         xdotool("key", "Escape")
-        self.program.wait_state(*expected_after(["CheckBox1"]))
+        self.assertEqual(self.program.estimate(screenshot()), 73)
         self.assertTrue(any(w["title"] == ABOUT_CAPTION for w in top_windows()))
 
         wintool("close", str(about["hwnd"]))
         wait_for(lambda: (not any(w["title"] == ABOUT_CAPTION for w in top_windows()), None),
                  "the About window to close")
         self.assertTrue(self.program.refresh()["enabled"])
+        # The main window repaints what the About window covered.
         self.program.wait_state(*expected_after(["CheckBox1"]))
 
 
@@ -483,7 +492,10 @@ def tearDownModule():
     # Windows deletes at the next restart: restart.
     wine("wineboot", "-r")
     left_files = sorted(set(file_list(os.path.join(PREFIX, "drive_c"))) - set(BEFORE["files"]))
-    left_keys = sorted(registry_keys() - BEFORE["keys"])
+    # Wine keeps its console's settings in a key of their own, made when a
+    # console program first runs in the session: no installer's doing.
+    left_keys = sorted(key for key in registry_keys() - BEFORE["keys"]
+                       if key != "[HKEY_CURRENT_USER\\Console]")
     if left_files or left_keys:
         raise AssertionError(f"the uninstall left behind: files {left_files}, keys {left_keys}")
 
