@@ -6,6 +6,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <windows.h>
 
@@ -20,6 +21,7 @@ struct TaskbarButton::Native : QAbstractNativeEventFilter
     HWND button = nullptr;
     QList<HWND> owned;
     HWND mainWindow = nullptr;
+    QPointer<QWidget> hiddenMain;
 
     static LRESULT CALLBACK buttonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
@@ -39,6 +41,18 @@ struct TaskbarButton::Native : QAbstractNativeEventFilter
                     if (last && last != window && IsWindowEnabled(last) && IsWindowVisible(last))
                         SetActiveWindow(last);
                     return 0;
+                }
+                break;
+            case WM_SIZE:
+                // Restored from the taskbar after a minimised start: the
+                // main window shows for the first time now.
+                if (wParam == SIZE_RESTORED && self->hiddenMain) {
+                    QWidget *mainWindow = self->hiddenMain;
+                    self->hiddenMain = nullptr;
+                    QMetaObject::invokeMethod(mainWindow, [mainWindow] {
+                        mainWindow->show();
+                        mainWindow->activateWindow();
+                    }, Qt::QueuedConnection);
                 }
                 break;
             case WM_CLOSE:
@@ -144,15 +158,15 @@ void TaskbarButton::own(QWidget &window)
 
 void TaskbarButton::showMinimisedWithoutActivation(QWidget &mainWindow)
 {
-    // The window keeps its designed state, hidden with its minimised owner,
-    // and comes back with it; nothing takes the focus meanwhile.
-    mainWindow.setAttribute(Qt::WA_ShowWithoutActivating);
-    mainWindow.show();
-    mainWindow.setAttribute(Qt::WA_ShowWithoutActivating, false);
-    if (m_native->button)
-        ShowWindow(m_native->button, SW_SHOWMINNOACTIVE);
-    else
+    if (!m_native->button) {
+        mainWindow.setAttribute(Qt::WA_ShowWithoutActivating);
         mainWindow.showMinimized();
+        return;
+    }
+    // The program starts on its button alone, taking no focus; the main
+    // window, in its designed state, shows when the button is restored.
+    m_native->hiddenMain = &mainWindow;
+    ShowWindow(m_native->button, SW_SHOWMINNOACTIVE);
 }
 
 #else

@@ -414,9 +414,7 @@ class Starting(unittest.TestCase):
                 self.check_show_command(show, zoomed, minimised=False)
 
     # Minimised, the program lies on its taskbar button alone: the button's
-    # window is iconic and the main window hidden with it, without focus.
-    # Under Wine the main window stays shown and takes the focus.
-    @unittest.expectedFailure
+    # window is iconic and the main window not shown, without focus.
     def test_minimised_without_activation(self):
         self.check_show_command(SW_SHOWMINNOACTIVE, zoomed=False, minimised=True)
 
