@@ -21,16 +21,10 @@ if(UNIX AND NOT APPLE)
     # Desktops look icons up as PNG in the hicolor theme; the XPM stays the
     # one picture that is edited, and the PNGs are made from it at build
     # time. The SVG is the same drawing for any other size.
-    set(icon_xpm ${LIFESPAN_ICON_XPM})
     set(icon_pngs)
     foreach(size 32 64 128)
         set(icon_dir ${PROJECT_BINARY_DIR}/icons/${size}x${size})
-        add_custom_command(OUTPUT ${icon_dir}/${LIFESPAN_APP_ID}.png
-            COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
-            COMMAND ${xpm2png} ${icon_xpm} ${icon_dir}/${LIFESPAN_APP_ID}.png ${size}
-            DEPENDS ${xpm2png} ${icon_xpm}
-            COMMENT "Making the ${size}x${size} PNG icon from the XPM"
-            VERBATIM)
+        lifespan_icon(${icon_dir}/${LIFESPAN_APP_ID}.png "the ${size}x${size} PNG icon" ${size})
         list(APPEND icon_pngs ${icon_dir}/${LIFESPAN_APP_ID}.png)
         install(FILES ${icon_dir}/${LIFESPAN_APP_ID}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)

@@ -8,12 +8,7 @@ set_target_properties(lifespan PROPERTIES OUTPUT_NAME Lifespan)
 
 # The icon resource is made from the same XPM as every other icon.
 set(LIFESPAN_ICON_ICO ${PROJECT_BINARY_DIR}/generated/lifespan.ico)
-add_custom_command(OUTPUT ${LIFESPAN_ICON_ICO}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/generated
-    COMMAND ${xpm2png} ${LIFESPAN_ICON_XPM} ${LIFESPAN_ICON_ICO}
-    DEPENDS ${xpm2png} ${LIFESPAN_ICON_XPM}
-    COMMENT "Making the Windows icon from the XPM"
-    VERBATIM)
+lifespan_icon(${LIFESPAN_ICON_ICO} "the Windows icon")
 set(LIFESPAN_START_MENU_NAME "Продолжительность жизни")
 set(LIFESPAN_RC_DESCRIPTION "${LIFESPAN_START_MENU_NAME}: тест")
 configure_file(resources/lifespan.rc.in ${PROJECT_BINARY_DIR}/generated/lifespan.rc @ONLY)
