@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <array>
 #include <cstdlib>
 
 namespace formdesign {
@@ -19,19 +20,22 @@ namespace {
 // internal leading, as a .ui font element can only carry whole points.
 constexpr char FontHeightProperty[] = "fontHeight";
 
-// The faces the designs name that a desktop may lack, each with an installed
-// face of the same metrics: the statements must fit their boxes. Liberation
-// Sans Narrow is the only face at hand whose captions fit (the widest
-// statement needs 302 of 331 pixels at 12 px; Liberation Sans needs 368,
-// DejaVu Sans 426); Liberation Serif keeps Times New Roman's advances.
-struct Twin
+// The faces the designs name, each with installed faces of the same
+// metrics for a desktop that lacks it: the statements must fit their boxes.
+// Liberation Sans Narrow is the only face at hand whose captions fit (the
+// widest statement needs 302 of 331 pixels at 12 px; Liberation Sans needs
+// 368, DejaVu Sans 426); Microsoft Sans Serif, the scalable face Windows
+// ships beside its bitmap MS Sans Serif, is what every Windows has.
+// Liberation Serif keeps Times New Roman's advances.
+struct Twins
 {
     QLatin1StringView designed;
-    QLatin1StringView face;
+    std::array<QLatin1StringView, 2> faces;
 };
-constexpr Twin Twins[] = {
-    {QLatin1StringView("MS Sans Serif"), QLatin1StringView("Liberation Sans Narrow")},
-    {QLatin1StringView("Times New Roman"), QLatin1StringView("Liberation Serif")},
+constexpr Twins FaceTwins[] = {
+    {QLatin1StringView("MS Sans Serif"),
+     {QLatin1StringView("Liberation Sans Narrow"), QLatin1StringView("Microsoft Sans Serif")}},
+    {QLatin1StringView("Times New Roman"), {QLatin1StringView("Liberation Serif")}},
 };
 
 bool isInstalled(const QStringList &families, QLatin1StringView family)
@@ -45,14 +49,28 @@ bool isInstalled(const QStringList &families, QLatin1StringView family)
     return false;
 }
 
+// Every text of the windows is Russian. A face that cannot draw Cyrillic
+// is as good as missing: the toolkit would borrow each letter from some
+// other face, of other metrics. Windows' bitmap MS Sans Serif carries only
+// the letters of the system's code page.
+bool canShowTexts(const QStringList &families, QLatin1StringView family)
+{
+    return isInstalled(families, family)
+        && QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
+}
+
 QString installedFace(const QString &designed)
 {
-    for (const Twin &twin : Twins) {
-        if (designed.compare(twin.designed, Qt::CaseInsensitive) != 0)
+    for (const Twins &twins : FaceTwins) {
+        if (designed.compare(twins.designed, Qt::CaseInsensitive) != 0)
             continue;
         const QStringList families = QFontDatabase::families();
-        if (!isInstalled(families, twin.designed) && isInstalled(families, twin.face))
-            return twin.face;
+        if (canShowTexts(families, twins.designed))
+            return designed;
+        for (QLatin1StringView face : twins.faces) {
+            if (!face.isEmpty() && canShowTexts(families, face))
+                return face;
+        }
     }
     return designed;
 }

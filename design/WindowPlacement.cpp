@@ -86,7 +86,7 @@ private:
         // window is meant for; elsewhere positions read 0, 0 and only the
         // platform knows it.
         const bool placed = clientPlacesWindows();
-        const QScreen *screen = clientPlacesWindows() ? screenOf(outer) : m_handle->screen();
+        const QScreen *screen = placed ? screenOf(outer) : m_handle->screen();
         if (screen) {
             QRect area = screen->availableGeometry();
             // At a scale other than 100 % the frame margins and the work

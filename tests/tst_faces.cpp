@@ -145,7 +145,11 @@ private slots:
         QWidget *window = inAbout ? static_cast<QWidget *>(about.get()) : mainWindow.get();
         QWidget *widget = window->objectName() == control ? window : window->findChild<QWidget *>(control);
         QVERIFY(widget);
-        const QString expected = QFontDatabase::hasFamily(designed) ? designed : twin;
+        // A designed face that cannot draw the Russian texts counts as
+        // missing (Wine's MS Sans Serif holds one Western code page).
+        const bool usable = QFontDatabase::hasFamily(designed)
+            && QFontDatabase::writingSystems(designed).contains(QFontDatabase::Cyrillic);
+        const QString expected = usable ? designed : twin;
         QCOMPARE(widget->font().family(), expected);
         QCOMPARE(QFontInfo(widget->font()).family(), expected);
     }

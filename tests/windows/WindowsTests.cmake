@@ -15,3 +15,13 @@ add_test(NAME windows_e2e
 # Run directly on this machine, not through the emulator: the script starts
 # Wine itself.
 set_tests_properties(windows_e2e PROPERTIES LABELS windows TIMEOUT 600)
+
+# The main window's boxes and labels on Qt's Windows platform, with the faces
+# Wine offers as Windows' own (the offscreen suites read the Liberation faces
+# from a folder of their own). Alone: Wine's desktop is the prefix's.
+add_test(NAME tst_mainwindow_windows_faces
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/with-desktop.sh env QT_QPA_PLATFORM=windows
+        ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:tst_mainwindow> boxes labels)
+set_tests_properties(tst_mainwindow_windows_faces PROPERTIES
+    LABELS windows FIXTURES_REQUIRED wine RUN_SERIAL TRUE
+    ENVIRONMENT QT_LOGGING_RULES=qt.qpa.window=false)

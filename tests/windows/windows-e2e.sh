@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows program end to end under Wine, as a Windows user has it:
-#   tests/windows/windows-e2e.sh INSTALLER.exe ARCHIVE.zip WINTOOL.exe LINK_HOST
+#   tests/windows/windows-e2e.sh INSTALLER.exe ARCHIVE.zip WINTOOL.exe LINK_HOST [CASE...]
 # A private X server (1366x768) shows a private Wine prefix's virtual desktop,
 # with its taskbar, where Wine draws the frames as Windows does. The suite
 # installs the program silently, uses the installed lifespan.exe with real X
@@ -16,6 +16,7 @@ installer=$(realpath "${1:?usage: windows-e2e.sh INSTALLER ARCHIVE WINTOOL LINK_
 archive=$(realpath "$2")
 wintool=$(realpath "$3")
 host=$4
+shift 4 # what is left names cases to run alone, as unittest takes them
 
 for tool in Xvfb xdpyinfo xdotool import tesseract wine wineserver; do
     command -v "$tool" >/dev/null || { echo "windows-e2e: $tool is not installed" >&2; exit 2; }
@@ -74,5 +75,5 @@ python=/usr/bin/python3
 status=0
 LIFESPAN_E2E_WORK=$work LIFESPAN_INSTALLER=$installer LIFESPAN_ARCHIVE=$archive \
 LIFESPAN_WINTOOL=$wintool LIFESPAN_LINK_HOST=$host \
-    "$python" "$here/windows_e2e.py" || status=$?
+    "$python" "$here/windows_e2e.py" "$@" || status=$?
 exit "$status"

@@ -28,7 +28,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from lifespan_e2e import (ABOUT_CAPTION, ABOUT_OUTER, BASE, BY_ID, CAPTION,  # noqa: E402
                           LINK_AT, OUTER, RESULT_AT, STATEMENTS)
 
-from PIL import Image  # noqa: E402
+from PIL import Image, ImageFilter, ImageOps  # noqa: E402
 
 WORK = os.environ["LIFESPAN_E2E_WORK"]
 PREFIX = os.environ["WINEPREFIX"]
@@ -156,6 +156,15 @@ class Program:
         self.window = window_titled(CAPTION, visible=False, pid=self.window["pid"])
         return self.window
 
+    def wait_frame(self, fits, what):
+        """The main window once its visible frame fits: the window maps at
+        its client size and takes its outer size when first exposed."""
+        def settled():
+            frame = self.refresh()["visible_frame"]
+            return fits(frame), frame
+        wait_for(settled, what)
+        return self.window
+
     def taskbar_buttons(self):
         return [w for w in top_windows() if w["taskbar"] and w["pid"] == self.window["pid"]]
 
@@ -220,8 +229,12 @@ class Program:
         box = (left, top, left + 60, top + 20)
         if darkest(image, box) > 100:
             return None
-        crop = image.crop(box).convert("L").resize((240, 80), Image.LANCZOS)
-        crop = crop.point(lambda v: 0 if v < 140 else 255)
+        # The digits are drawn with one-pixel strokes and touch the label's
+        # left edge: given a margin, enlarged smoothly and blurred, they
+        # become solid shapes that tesseract reads.
+        crop = ImageOps.expand(image.crop(box).convert("L"), border=6, fill=255)
+        crop = crop.resize((crop.width * 4, crop.height * 4), Image.BICUBIC)
+        crop = crop.filter(ImageFilter.GaussianBlur(2)).point(lambda v: 0 if v < 200 else 255)
         path = os.path.join(WORK, "estimate.png")
         crop.save(path)
         text = subprocess.run(["tesseract", path, "stdout", "--psm", "7", "-c",
@@ -311,8 +324,7 @@ class MainWindow(unittest.TestCase):
         self.addCleanup(self.program.close)
 
     def test_frame_title_and_taskbar(self):
-        window = self.program.window
-        self.assertEqual(window["visible_frame"], list(OUTER))
+        window = self.program.wait_frame(lambda frame: frame == list(OUTER), f"the frame {OUTER}")
         for style in ("caption", "sysmenu", "minimizebox", "maximizebox", "sizable"):
             with self.subTest(style=style):
                 self.assertTrue(window[style])
@@ -442,23 +454,26 @@ class ScaledScreen(unittest.TestCase):
     """At 150 % (144 dpi) on the 1366x768 screen the window, made just small
     enough, lies wholly inside the work area above the taskbar."""
 
-    # Under Wine at 144 dpi the frame still passes the screen's right edge.
-    @unittest.expectedFailure
     def test_fits_the_work_area(self):
         restart_desktop(144)
         self.addCleanup(restart_desktop, 96)
         area = json.loads(wintool("workarea"))
         program = Program()
         self.addCleanup(program.close)
-        left, top, width, height = program.window["visible_frame"]
         x, y, w, h = area["workarea"]
         self.assertLess(h, 768, "the taskbar takes its strip of the screen")
-        self.assertGreaterEqual(left, x)
-        self.assertGreaterEqual(top, y)
-        self.assertLessEqual(left + width, x + w)
-        self.assertLessEqual(top + height, y + h)
-        # Just small enough: the designed outer size, scaled, where it fits.
-        self.assertEqual(width, round(OUTER[2] * 1.5))
+
+        def inside(frame):
+            left, top, width, height = frame
+            return x <= left and y <= top and left + width <= x + w and top + height <= y + h
+        window = program.wait_frame(inside, f"the frame inside the work area {area['workarea']}")
+        left, top, width, height = window["visible_frame"]
+        # Just small enough: the designed width, scaled, where it fits; the
+        # height of the work area, where the designed one does not.
+        self.assertAlmostEqual(width, OUTER[2] * 1.5, delta=1)
+        # (less the pixel kept spare at each edge, and Qt's rounding to
+        # scaled pixels).
+        self.assertTrue(h - 4 <= height <= h, f"height {height} in a work area {h} high")
 
 
 def load_tests(loader, tests, pattern):
@@ -490,10 +505,13 @@ def tearDownModule():
     # Windows deletes at the next restart: restart.
     wine("wineboot", "-r")
     left_files = sorted(set(file_list(os.path.join(PREFIX, "drive_c"))) - set(BEFORE["files"]))
-    # Wine keeps its console's settings in a key of their own, made when a
-    # console program first runs in the session: no installer's doing.
+    # Wine keeps its console's settings, and the desktop settings a session
+    # changes for itself, in keys of their own, made as the session goes:
+    # no installer's doing.
+    wine_own = ("[HKEY_CURRENT_USER\\Console]",
+                "[HKEY_CURRENT_USER\\Software\\Wine\\Temporary System Parameters")
     left_keys = sorted(key for key in registry_keys() - BEFORE["keys"]
-                       if key != "[HKEY_CURRENT_USER\\Console]")
+                       if not key.startswith(wine_own))
     if left_files or left_keys:
         raise AssertionError(f"the uninstall left behind: files {left_files}, keys {left_keys}")
 
