@@ -14,6 +14,7 @@ Run it through windows-e2e.sh, which provides the X server, the Wine prefix
 and the stand-in browser.
 """
 
+import collections
 import json
 import os
 import pwd
@@ -99,6 +100,14 @@ def window_titled(title, visible=True, pid=None, not_pids=()):
                    and w["pid"] not in not_pids]
         return bool(windows), windows[0] if windows else [w["title"] for w in seen]
     return wait_for(found, f"the window {title!r}")
+
+
+def tesseract_digits(image):
+    path = os.path.join(WORK, "digits.png")
+    image.save(path)
+    return subprocess.run(["tesseract", path, "stdout", "--psm", "7", "-c",
+                           "tessedit_char_whitelist=0123456789"],
+                          capture_output=True, text=True).stdout.strip()
 
 
 def screenshot():
@@ -230,16 +239,24 @@ class Program:
         if darkest(image, box) > 100:
             return None
         # The digits are drawn with one-pixel strokes and touch the label's
-        # left edge: given a margin, enlarged smoothly and blurred, they
-        # become solid shapes that tesseract reads.
-        crop = ImageOps.expand(image.crop(box).convert("L"), border=6, fill=255)
-        crop = crop.resize((crop.width * 4, crop.height * 4), Image.BICUBIC)
-        crop = crop.filter(ImageFilter.GaussianBlur(2)).point(lambda v: 0 if v < 200 else 255)
-        path = os.path.join(WORK, "estimate.png")
-        crop.save(path)
-        text = subprocess.run(["tesseract", path, "stdout", "--psm", "7", "-c",
-                               "tessedit_char_whitelist=0123456789"],
-                              capture_output=True, text=True).stdout.strip()
+        # left edge: given a margin, enlarged smoothly, blurred and cut to
+        # black and white, they become solid shapes that tesseract reads.
+        # One preparation may lose a digit, never yet put a wrong one: the
+        # reading two preparations agree on is taken.
+        plain = ImageOps.expand(image.crop(box).convert("L"), border=6, fill=255)
+        readings = collections.Counter()
+        for scale, blur, threshold in ((3, 1.5, 160), (3, 1, 160), (4, 1.5, 200), (3, 2, 160), (5, 2, 200)):
+            crop = plain.resize((plain.width * scale, plain.height * scale), Image.BICUBIC)
+            crop = crop.filter(ImageFilter.GaussianBlur(blur)).point(lambda v: 0 if v < threshold else 255)
+            text = tesseract_digits(crop)
+            # Every estimate has two digits.
+            if len(text) >= 2:
+                readings[text] += 1
+                if readings[text] == 2:
+                    break
+        if not readings:
+            return ""
+        text = readings.most_common(1)[0][0]
         return int(text) if text.isdigit() else text
 
     def wait_state(self, estimate, greyed):
