@@ -49,13 +49,14 @@ bool isInstalled(const QStringList &families, QLatin1StringView family)
     return false;
 }
 
-// Every text of the windows is Russian. A face that cannot draw Cyrillic
-// is as good as missing: the toolkit would borrow each letter from some
-// other face, of other metrics. Windows' bitmap MS Sans Serif carries only
-// the letters of the system's code page.
+// Every text of the windows is Russian. A face the toolkit cannot draw
+// Cyrillic in is as good as missing: it would borrow each letter from some
+// other face, of other metrics. Windows' MS Sans Serif is a bitmap face,
+// and the toolkit does not draw a bitmap face's Russian letters, not even
+// where the face holds the Russian code page.
 bool canShowTexts(const QStringList &families, QLatin1StringView family)
 {
-    return isInstalled(families, family)
+    return isInstalled(families, family) && QFontDatabase::isSmoothlyScalable(family)
         && QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
 }
 

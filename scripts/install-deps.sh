@@ -22,7 +22,7 @@ windows_packages=(
     cmake g++ ninja-build dpkg-dev xz-utils
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
     g++-mingw-w64-x86-64-posix
-    wine wine64 fonts-wine nsis
+    wine wine64 fonts-wine nsis locales
     xvfb xauth x11-utils xdotool imagemagick tesseract-ocr python3-pil python3-gi gir1.2-atspi-2.0
 )
 

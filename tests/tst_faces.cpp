@@ -146,8 +146,8 @@ private slots:
         QWidget *widget = window->objectName() == control ? window : window->findChild<QWidget *>(control);
         QVERIFY(widget);
         // A designed face that cannot draw the Russian texts counts as
-        // missing (Wine's MS Sans Serif holds one Western code page).
-        const bool usable = QFontDatabase::hasFamily(designed)
+        // missing: a bitmap face, or one without Cyrillic.
+        const bool usable = QFontDatabase::hasFamily(designed) && QFontDatabase::isSmoothlyScalable(designed)
             && QFontDatabase::writingSystems(designed).contains(QFontDatabase::Cyrillic);
         const QString expected = usable ? designed : twin;
         QCOMPARE(widget->font().family(), expected);
