@@ -3,8 +3,7 @@
 #pragma once
 
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 // Gives the program one taskbar button titled `title`: a small window of the
 // application's own owns every top-level window given here, so none of them
@@ -25,6 +24,14 @@ public:
     void showMinimisedWithoutActivation(QWidget &mainWindow);
 
 private:
+    // Where there is no button of the program's own: minimised like any
+    // window, without taking the focus.
+    static void showMinimisedOnTheDesktop(QWidget &mainWindow)
+    {
+        mainWindow.setAttribute(Qt::WA_ShowWithoutActivating);
+        mainWindow.showMinimized();
+    }
+
     struct Native;
     Native *m_native = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "ApplicationTitle.h"
 #include "ControlsAccessible.h"
 #include "PlatformGuard.h"
+#include "RunningMark.h"
+#include "ShowCommand.h"
 #include "TaskbarButton.h"
 #include "Termination.h"
 
@@ -13,38 +15,30 @@
 
 #include <QApplication>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 namespace {
 
-// Honours the show command the program was started with where the platform
-// passes one: maximised, or minimised without activation.
-void showMainWindow(QWidget &window, [[maybe_unused]] TaskbarButton &taskbar)
+// Honours the show command the program was started with: maximised, or
+// minimised without activation.
+void showMainWindow(QWidget &window, TaskbarButton &taskbar)
 {
-#ifdef Q_OS_WIN
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    GetStartupInfoW(&startup);
-    if (startup.dwFlags & STARTF_USESHOWWINDOW) {
-        if (startup.wShowWindow == SW_SHOWMAXIMIZED) {
-            window.showMaximized();
-            return;
-        }
-        if (startup.wShowWindow == SW_SHOWMINNOACTIVE) {
-            taskbar.showMinimisedWithoutActivation(window);
-            return;
-        }
+    switch (startupShowCommand()) {
+    case ShowCommand::Maximised:
+        window.showMaximized();
+        break;
+    case ShowCommand::MinimisedWithoutActivation:
+        taskbar.showMinimisedWithoutActivation(window);
+        break;
+    case ShowCommand::Normal:
+        window.show();
+        break;
     }
-#endif
-    window.show();
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    markRunning();
     guardPlatformStart();
     QApplication app(argc, argv);
     platformStarted();
@@ -52,7 +46,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(applicationTitle(QApplication::applicationFilePath()));
     // Docks and task switchers on Wayland match the window to its desktop
     // entry, and so to its name and icon, by this id.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Lifespan"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(LIFESPAN_APP_ID));
     quitOnTerminationSignals(&app);
     TaskbarButton taskbar(QApplication::applicationName());
     controls::installAccessibility();

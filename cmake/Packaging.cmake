@@ -1,6 +1,5 @@
 # Installation and packaging.
 
-set(LIFESPAN_APP_ID "org.example.Lifespan")
 set(LIFESPAN_CONTACT "Lifespan developers <lifespan@${LIFESPAN_LINK_HOST}>")
 # The packages' revision of this version; the changelogs in packaging/ name
 # the same version and revision.
@@ -87,6 +86,10 @@ if(WIN32)
     set(CPACK_NSIS_MUI_ICON ${LIFESPAN_ICON_ICO})
     set(CPACK_NSIS_URL_INFO_ABOUT "http://${LIFESPAN_LINK_HOST}/program.htm")
     set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+    # Read by the installer template: what it installs, and the mutex by
+    # which it finds the program open (app/RunningMark_win.cpp).
+    set(CPACK_LIFESPAN_SHIPPED_FILES ${PROJECT_BINARY_DIR}/generated/ShippedFiles.nsh)
+    set(CPACK_LIFESPAN_RUNNING_MUTEX "Local\\${LIFESPAN_APP_ID}")
 else()
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()

@@ -32,10 +32,51 @@ foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     endif()
     list(APPEND deployed_libraries ${runtime_path})
 endforeach()
-install(FILES ${deployed_libraries} DESTINATION .)
-install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
-install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+configure_file(LICENSE ${PROJECT_BINARY_DIR}/generated/LICENSE.txt COPYONLY)
+
+set(LIFESPAN_WINDOWS_EXTRA_FILES "" CACHE STRING
+    "Further files shipped beside the program (the upgrade tests give an earlier version one that a later one drops)")
+
+# Every file the program ships, by its place in the install folder, listed
+# for the installer (generated/ShippedFiles.nsh): it replaces them one by one
+# and the uninstaller removes them one by one, so that a file in use is
+# replaced or removed at the next restart instead of being skipped.
+set(shipped_files "$<TARGET_FILE_NAME:lifespan>")
+set(shipped_folders)
+function(lifespan_ship folder)
+    foreach(file ${ARGN})
+        install(FILES ${file} DESTINATION ${folder})
+        set(name "$<PATH:GET_FILENAME,${file}>")
+        if(NOT folder STREQUAL ".")
+            set(name "${folder}\\${name}")
+        endif()
+        list(APPEND shipped_files "${name}")
+    endforeach()
+    if(NOT folder STREQUAL ".")
+        list(APPEND shipped_folders ${folder})
+    endif()
+    set(shipped_files "${shipped_files}" PARENT_SCOPE)
+    set(shipped_folders "${shipped_folders}" PARENT_SCOPE)
+endfunction()
+lifespan_ship(. ${deployed_libraries} ${PROJECT_BINARY_DIR}/generated/LICENSE.txt ${LIFESPAN_WINDOWS_EXTRA_FILES})
+lifespan_ship(platforms $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
+lifespan_ship(styles $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
+
+list(TRANSFORM shipped_files PREPEND "!insertmacro LIFESPAN_SHIPPED_FILE \"")
+list(TRANSFORM shipped_files APPEND "\"")
+list(TRANSFORM shipped_folders PREPEND "!insertmacro LIFESPAN_SHIPPED_FOLDER \"")
+list(TRANSFORM shipped_folders APPEND "\"")
+list(JOIN shipped_files "\n" shipped_files)
+list(JOIN shipped_folders "\n" shipped_folders)
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/generated/ShippedFiles.nsh CONTENT
+"; The files and folders the program ships, made by cmake/Windows.cmake.
+!macro LIFESPAN_SHIPPED_FOLDERS
+${shipped_folders}
+!macroend
+!macro LIFESPAN_SHIPPED_FILES
+${shipped_files}
+!macroend
+")
 # The libraries come from the kit and the compiler with their symbols; the
 # program's own files are stripped by CPack.
 install(CODE "

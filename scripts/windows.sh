@@ -5,7 +5,7 @@
 # Installs what is missing (MinGW-w64, Wine, NSIS, ...), builds the Qt kit
 # once (scripts/windows-kit.sh, 35 to 60 minutes; later runs reuse it), then
 # builds into build-windows/ (build-windows-debug/ for Debug) and packs:
-#   build-windows/lifespan.exe                    the program
+#   build-windows/Lifespan.exe                    the program
 #   build-windows/lifespan-VERSION-win64.exe      the installer (NSIS)
 #   build-windows/lifespan-VERSION-win64.zip      the portable archive
 set -euo pipefail

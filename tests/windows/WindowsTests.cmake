@@ -6,6 +6,17 @@ target_compile_definitions(lifespan_wintool PRIVATE _WIN32_WINNT=0x0A00 WINVER=0
 target_link_options(lifespan_wintool PRIVATE -static)
 target_link_libraries(lifespan_wintool PRIVATE dwmapi)
 
+# The upgrade tests install an earlier version first: it is built from the
+# same sources, with this build's toolchain and kit, as the tests start.
+set(earlier ${PROJECT_BINARY_DIR}/earlier-version)
+add_test(NAME windows_earlier_version
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/earlier-version.sh ${PROJECT_SOURCE_DIR} ${earlier}
+        -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} "-DCMAKE_PREFIX_PATH=${CMAKE_PREFIX_PATH}"
+        -DQT_HOST_PATH=${QT_HOST_PATH} -DQT_HOST_PATH_CMAKE_DIR=${QT_HOST_PATH_CMAKE_DIR}
+        -DLIFESPAN_XPM2PNG=${LIFESPAN_XPM2PNG} -DLIFESPAN_LINK_HOST=${LIFESPAN_LINK_HOST})
+set_tests_properties(windows_earlier_version PROPERTIES
+    LABELS windows TIMEOUT 1200 FIXTURES_SETUP earlier_version)
+
 # scripts/windows.sh makes the installer and the archive with CPack before
 # the tests run.
 set(package ${PROJECT_BINARY_DIR}/lifespan-${PROJECT_VERSION}-win64)
@@ -14,7 +25,9 @@ add_test(NAME windows_e2e
         $<TARGET_FILE:lifespan_wintool> ${LIFESPAN_LINK_HOST})
 # Run directly on this machine, not through the emulator: the script starts
 # Wine itself.
-set_tests_properties(windows_e2e PROPERTIES LABELS windows TIMEOUT 600)
+set_tests_properties(windows_e2e PROPERTIES LABELS windows TIMEOUT 900
+    FIXTURES_REQUIRED earlier_version
+    ENVIRONMENT LIFESPAN_EARLIER_INSTALLER=${earlier}/lifespan-0.9.0-win64.exe)
 
 # The main window's boxes and labels on Qt's Windows platform, with the faces
 # Wine offers as Windows' own (the offscreen suites read the Liberation faces

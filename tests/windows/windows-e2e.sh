@@ -3,11 +3,15 @@
 #   tests/windows/windows-e2e.sh INSTALLER.exe ARCHIVE.zip WINTOOL.exe LINK_HOST [CASE...]
 # A private X server (1366x768) shows a private Wine prefix's virtual desktop,
 # with its taskbar, where Wine draws the frames as Windows does. The suite
-# installs the program silently, uses the installed lifespan.exe with real X
+# installs the program silently, uses the installed Lifespan.exe with real X
 # input, reads what Windows knows of its windows through WINTOOL and the
 # screen's pixels, and uninstalls it again. The shell's open command for
 # http addresses is a stand-in that records what it is given: no browser
-# ever starts. Nothing is shared with a run beside it. With
+# ever starts. The Windows user is a Russian one: a Cyrillic user name, so
+# that %LOCALAPPDATA% and every folder of the user's hold Cyrillic letters,
+# and the Russian code page. The upgrade cases take an earlier version's
+# installer from $LIFESPAN_EARLIER_INSTALLER. Nothing is shared with a run
+# beside it. With
 # LIFESPAN_E2E_SCREENSHOT=FILE.png set it only saves the screen with the
 # program on it (scripts/screenshot.sh --windows).
 set -euo pipefail
@@ -44,6 +48,12 @@ export DISPLAY=":$(head -n1 "$work/display")"
 xdpyinfo >/dev/null 2>"$work/xdpyinfo.log" || give_up "the display $DISPLAY does not accept connections"
 unset WAYLAND_DISPLAY
 
+# Wine takes the user's name from $USER and the code page from the locale,
+# made beside the prefix so that the system's locales stay as they are.
+mkdir -p "$work/locales"
+localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8" >"$work/localedef.log" 2>&1 \
+    || give_up "the ru_RU.UTF-8 locale was not made"
+export LOCPATH=$work/locales LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 USER=Иван LOGNAME=Иван
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 "$here/wine-prefix.sh" "$WINEPREFIX" || give_up "the Wine prefix was not made"
 windows_path() { local path=${1//\//\\}; echo "Z:$path"; }

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """The Windows program under Wine, used as a Windows user uses it.
 
-Installs it silently, starts the installed lifespan.exe, drives it with real
+Installs it silently, starts the installed Lifespan.exe, drives it with real
 X input (xdotool) inside Wine's virtual desktop, and reads it from outside:
 what Windows knows of its windows (titles, frames, styles, enabled and
 foreground states, the taskbar's buttons) through wintool.exe, and the
 screen's pixels for what only the picture shows (the estimate, read by OCR,
-and which statements are greyed). Uninstalls it at the end and checks that
-nothing is left behind. Wine has no bridge to the Linux accessibility bus,
+and which statements are greyed). Checks that the installer and the
+uninstaller change nothing while the program is open, that a file in use is
+replaced or removed at the next restart, and that a later version replaces
+an earlier one and not the other way round. Uninstalls it at the end and
+checks that nothing is left behind. The Windows user has a Cyrillic name and
+the Russian code page, as a Russian user's Windows has. Wine has no bridge to the Linux accessibility bus,
 so nothing here is read over AT-SPI.
 
 Run it through windows-e2e.sh, which provides the X server, the Wine prefix
@@ -15,9 +19,9 @@ and the stand-in browser.
 """
 
 import collections
+import hashlib
 import json
 import os
-import pwd
 import subprocess
 import sys
 import tempfile
@@ -39,10 +43,16 @@ ARCHIVE = os.environ["LIFESPAN_ARCHIVE"]
 LINK_HOST = os.environ["LIFESPAN_LINK_HOST"]
 OPENED = os.path.join(WORK, "opened")
 
-# Wine names the user folder after the Unix user.
-USER_DIR = os.path.join(PREFIX, "drive_c", "users", pwd.getpwuid(os.getuid()).pw_name)
+EARLIER_INSTALLER = os.environ.get("LIFESPAN_EARLIER_INSTALLER")
+
+# Wine names the user folder after $USER (windows-e2e.sh gives a Cyrillic one).
+USER_NAME = os.environ["USER"]
+USER_DIR = os.path.join(PREFIX, "drive_c", "users", USER_NAME)
 INSTALL_DIR = os.path.join(USER_DIR, "AppData", "Local", "Programs", "Lifespan")
 PROGRAM = os.path.join(INSTALL_DIR, "Lifespan.exe")
+# A folder chosen with /D=, with Cyrillic letters and spaces.
+CHOSEN_DIR_WINDOWS = "C:\\Мои программы\\Тест жизни"
+CHOSEN_DIR = os.path.join(PREFIX, "drive_c", "Мои программы", "Тест жизни")
 SHORTCUT = os.path.join(USER_DIR, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu",
                         "Programs", "Продолжительность жизни.lnk")
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lifespan"
@@ -51,6 +61,11 @@ APPLICATION_TITLE = "Lifespan"
 
 # Show commands, as a shortcut's "Run" setting or start /max passes them.
 SW_SHOWNORMAL, SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE = 1, 3, 7
+
+# The installer's and the uninstaller's exit codes beside 0 (README).
+EXIT_CANCELLED, EXIT_PROGRAM_OPEN, EXIT_LATER_VERSION_INSTALLED, EXIT_RESTART_NEEDED = 1, 3, 4, 3010
+# Message box buttons.
+IDOK, IDCANCEL, IDRETRY = 1, 2, 4
 
 TIMEOUT = 20.0
 
@@ -74,6 +89,43 @@ def wine(*arguments, check=True):
 
 def wintool(*arguments):
     return wine(WINTOOL, *arguments)
+
+
+def windows_path_of(folder_windows, name):
+    return folder_windows + "\\" + name
+
+
+def run_windows(command_line):
+    """Runs a command line as Windows is given it, unsplit, to its end, and
+    returns the exit code in full (a Unix status keeps its low byte only)."""
+    lines = [json.loads(line) for line in wintool("run", command_line).splitlines() if line.startswith("{")]
+    return lines[-1]["exit"]
+
+
+def start_windows(command_line):
+    """Starts a command line without waiting; finish() returns its exit code."""
+    out = tempfile.TemporaryFile(dir=WORK)
+    process = subprocess.Popen(["wine", WINTOOL, "run", command_line], stdin=subprocess.DEVNULL,
+                               stdout=out, stderr=subprocess.STDOUT)
+
+    def finish():
+        process.wait(timeout=TIMEOUT)
+        out.seek(0)
+        lines = [json.loads(line) for line in out.read().decode().splitlines() if line.startswith("{")]
+        out.close()
+        return lines[-1]["exit"]
+    return finish
+
+
+def in_place_uninstall(folder_windows):
+    """The uninstaller run where it lies (_?=), so that it can be waited
+    for: otherwise it runs as a copy of itself and returns at once."""
+    return f'"{windows_path_of(folder_windows, "Uninstall.exe")}" /S _?={folder_windows}'
+
+
+def on_drive_c(path):
+    """The Windows path of a file or folder of the prefix's drive C."""
+    return "C:\\" + os.path.relpath(path, os.path.join(PREFIX, "drive_c")).replace("/", "\\")
 
 
 def top_windows(visible=True):
@@ -107,7 +159,7 @@ def tesseract_digits(image):
     image.save(path)
     return subprocess.run(["tesseract", path, "stdout", "--psm", "7", "-c",
                            "tessedit_char_whitelist=0123456789"],
-                          capture_output=True, text=True).stdout.strip()
+                          capture_output=True, text=True, env={**os.environ, "LC_ALL": "C"}).stdout.strip()
 
 
 def screenshot():
@@ -141,6 +193,8 @@ def registry_values(key):
             name, sep, value = line.strip().partition("=")
             if sep and name.startswith('"') and value.startswith('"'):
                 values[name[1:-1]] = value[1:-1].replace('\\"', '"').replace("\\\\", "\\")
+            elif sep and name.startswith('"') and value.startswith("dword:"):
+                values[name[1:-1]] = int(value[len("dword:"):], 16)
     return values
 
 
@@ -148,15 +202,15 @@ class Program:
     """The installed program, started as a user starts it, and what the
     desktop shows of it."""
 
-    def __init__(self, show=None):
+    def __init__(self, show=None, program=PROGRAM):
         self.process = None
         # A program closed just before may still be on its way out.
         earlier = {w["pid"] for w in top_windows(visible=False) if w["title"] == CAPTION}
         if show is None:
-            self.process = subprocess.Popen(["wine", PROGRAM], stdin=subprocess.DEVNULL,
+            self.process = subprocess.Popen(["wine", program], stdin=subprocess.DEVNULL,
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         else:
-            wintool("launch", str(show), windows_path(PROGRAM))
+            wintool("launch", str(show), windows_path(program))
         # Started minimised, the main window is hidden with its taskbar button.
         self.window = window_titled(CAPTION, visible=False, not_pids=earlier)
         self.origin = None
@@ -293,6 +347,93 @@ def file_list(root):
                   for d, _, files in os.walk(root) for f in files)
 
 
+def installed_contents(folder):
+    """Every file of an installation with a digest of its bytes."""
+    contents = {}
+    for name in file_list(folder):
+        with open(os.path.join(folder, name), "rb") as file:
+            contents[name] = hashlib.sha256(file.read()).hexdigest()
+    return contents
+
+
+def archive_contents():
+    """The files the archive ships, as an installation holds them."""
+    contents = {}
+    with zipfile.ZipFile(ARCHIVE) as archive:
+        for name in archive.namelist():
+            if not name.endswith("/"):
+                contents[name.split("/", 1)[1]] = hashlib.sha256(archive.read(name)).hexdigest()
+    return contents
+
+
+def archive_version():
+    # lifespan-VERSION-win64.zip
+    return os.path.basename(ARCHIVE).split("-")[1]
+
+
+def installed_state(folder):
+    """What an installation is made of: its files, its Start menu entry, its
+    uninstall entry."""
+    return installed_contents(folder), os.path.exists(SHORTCUT), registry_values(UNINSTALL_KEY)
+
+
+def uninstall_entries():
+    """The names of the entries in the user's list of installed programs
+    that are this program's."""
+    path = os.path.join(WORK, "uninstall.reg")
+    wine("reg", "export", r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall", windows_path(path), "/y")
+    entries, key = [], None
+    with open(path, encoding="utf-16") as exported:
+        for line in exported:
+            line = line.strip()
+            if line.startswith("["):
+                key = line[1:-1].rsplit("\\", 1)[-1]
+            elif line == f'"DisplayName"="{START_MENU_NAME}"':
+                entries.append(key)
+    return entries
+
+
+def installed_folder():
+    """Where the uninstall entry says the program is installed."""
+    location = registry_values(UNINSTALL_KEY)["InstallLocation"]
+    return os.path.join(PREFIX, "drive_c", *location[len("C:\\"):].split("\\"))
+
+
+def restart_windows():
+    """Windows' restart, as far as files are concerned: what waits for it is
+    renamed and deleted."""
+    wine("wineboot", "-r")
+
+
+class Held:
+    """A file of the installation kept in use by a program other than ours,
+    which the installer therefore cannot see open."""
+
+    def __init__(self, path):
+        self.release = os.path.join(WORK, "release")
+        if os.path.exists(self.release):
+            os.remove(self.release)
+        self.out = tempfile.TemporaryFile(dir=WORK)
+        self.process = subprocess.Popen(["wine", WINTOOL, "hold", on_drive_c(path),
+                                         windows_path(self.release)],
+                                        stdin=subprocess.DEVNULL, stdout=self.out, stderr=subprocess.STDOUT)
+
+        def held():
+            self.out.seek(0)
+            text = self.out.read().decode("utf-8", "replace")
+            if self.process.poll() is not None:
+                raise AssertionError(f"wintool hold ended: {text}")
+            return '"held": true' in text, text
+        wait_for(held, f"{path} to be held")
+
+    def let_go(self):
+        if self.process.poll() is not None:
+            return
+        open(self.release, "w").close()
+        self.process.wait(timeout=TIMEOUT)
+        self.out.close()
+
+
 def registry_keys():
     """Every key, by name, where an installer writes: the user's registry and
     the machine's software (Wine keeps its own record of displays elsewhere)."""
@@ -325,12 +466,19 @@ class Installer(unittest.TestCase):
         install_dir = "C:\\users\\%s\\AppData\\Local\\Programs\\Lifespan" % os.path.basename(USER_DIR)
         values = registry_values(UNINSTALL_KEY)
         for name, value in [("DisplayName", START_MENU_NAME),
+                            ("DisplayVersion", archive_version()),
+                            ("Publisher", "Lifespan developers"),
+                            ("URLInfoAbout", f"http://{LINK_HOST}/program.htm"),
                             ("UninstallString", f'"{install_dir}\\Uninstall.exe"'),
                             ("QuietUninstallString", f'"{install_dir}\\Uninstall.exe" /S'),
                             ("DisplayIcon", f"{install_dir}\\Lifespan.exe"),
-                            ("InstallLocation", install_dir)]:
+                            ("InstallLocation", install_dir),
+                            ("NoModify", 1), ("NoRepair", 1)]:
             with self.subTest(name=name):
                 self.assertEqual(values.get(name), value)
+        # In kilobytes, the files installed.
+        size = sum(os.path.getsize(os.path.join(INSTALL_DIR, name)) for name in file_list(INSTALL_DIR))
+        self.assertAlmostEqual(values.get("EstimatedSize"), size / 1024, delta=size / 1024 * 0.1)
 
 
 class MainWindow(unittest.TestCase):
@@ -493,10 +641,178 @@ class ScaledScreen(unittest.TestCase):
         self.assertTrue(h - 4 <= height <= h, f"height {height} in a work area {h} high")
 
 
+def message_box(exclude=()):
+    """A message box on the screen, with the text of its controls."""
+    def found():
+        for window in top_windows():
+            if window["class"] == "#32770" and window["hwnd"] not in exclude:
+                controls = [json.loads(line) for line in wintool("texts", str(window["hwnd"])).splitlines()
+                            if line.startswith("{")]
+                texts = [c["text"] for c in controls if c["class"].lower() == "static" and c["text"]]
+                if texts:
+                    return True, (window, "\n".join(texts))
+        return False, [w["title"] for w in top_windows()]
+    return wait_for(found, "a message box")
+
+
+class ProgramOpen(unittest.TestCase):
+    """With the program open, the installer and the uninstaller touch no
+    file: interactive, they ask for it to be closed; silent, they stop with
+    their own exit code."""
+
+    def setUp(self):
+        # A byte of our own at the end of the installed program: a file
+        # replaced would lose it.
+        with open(PROGRAM, "ab") as program:
+            program.write(b"\0")
+        self.program = Program()
+        self.addCleanup(self.repair)
+        self.addCleanup(self.program.close)
+        self.before = installed_state(INSTALL_DIR)
+        self.install_dir = on_drive_c(INSTALL_DIR)
+
+    def repair(self):
+        # The program closed, the installer runs again over it: every file
+        # is the archive's again.
+        self.assertEqual(run_windows(f"{windows_path(INSTALLER)} /S"), 0)
+        contents = installed_contents(INSTALL_DIR)
+        contents.pop("Uninstall.exe")
+        self.assertEqual(contents, archive_contents())
+
+    def commands(self):
+        """What runs, with and without /S, and what it says it cannot do."""
+        uninstaller = windows_path_of(self.install_dir, "Uninstall.exe")
+        return [("install", windows_path(INSTALLER), f"{windows_path(INSTALLER)} /S", "заменить"),
+                ("uninstall", f'"{uninstaller}" _?={self.install_dir}', f'"{uninstaller}" /S _?={self.install_dir}',
+                 "удалить")]
+
+    def test_silent_runs_stop_and_change_nothing(self):
+        for what, _, silent, _ in self.commands():
+            with self.subTest(what):
+                self.assertEqual(run_windows(silent), EXIT_PROGRAM_OPEN)
+                self.assertEqual(installed_state(INSTALL_DIR), self.before)
+
+    def test_interactive_runs_ask_to_close_the_program(self):
+        for what, command, _, verb in self.commands():
+            with self.subTest(what):
+                finish = start_windows(command)
+                box, text = message_box()
+                self.assertIn(f"«{START_MENU_NAME}» открыта", text)
+                self.assertIn(f"нельзя {verb}", text)
+                # Retry while the program is still open: asked again.
+                wintool("command", str(box["hwnd"]), str(IDRETRY))
+                again, _ = message_box(exclude={box["hwnd"]})
+                wintool("command", str(again["hwnd"]), str(IDCANCEL))
+                self.assertEqual(finish(), EXIT_CANCELLED)
+                self.assertEqual(installed_state(INSTALL_DIR), self.before)
+
+    def test_retry_once_closed_goes_on(self):
+        finish = start_windows(windows_path(INSTALLER))
+        box, _ = message_box()
+        self.program.close()
+        wintool("command", str(box["hwnd"]), str(IDRETRY))
+        # The installer's first page, the licence, before any file is
+        # touched: the installation is left there.
+        def first_page():
+            pages = [w for w in top_windows() if w["pid"] == box["pid"] and w["hwnd"] != box["hwnd"]]
+            return bool(pages), pages
+        wait_for(first_page, "the installer's first page")
+        wintool("kill", str(box["pid"]))
+        finish()
+        self.assertEqual(installed_state(INSTALL_DIR), self.before)
+
+
+class FileInUse(unittest.TestCase):
+    """A file that another program keeps in use is replaced, or removed, at
+    the next restart, and the exit code says a restart is needed."""
+
+    def test_replaced_and_removed_at_restart(self):
+        folder = installed_folder()
+        library = os.path.join(folder, "Qt6Core.dll")
+        with open(library, "ab") as file:
+            file.write(b"\0")
+        held = Held(library)
+        self.addCleanup(held.let_go)
+        self.assertEqual(run_windows(f"{windows_path(INSTALLER)} /S"), EXIT_RESTART_NEEDED)
+        self.assertNotEqual(installed_contents(folder)["Qt6Core.dll"], archive_contents()["Qt6Core.dll"])
+        held.let_go()
+        restart_windows()
+        contents = installed_contents(folder)
+        contents.pop("Uninstall.exe")
+        self.assertEqual(contents, archive_contents())
+
+        held = Held(library)
+        self.addCleanup(held.let_go)
+        self.assertEqual(run_windows(in_place_uninstall(on_drive_c(folder))), EXIT_RESTART_NEEDED)
+        self.assertEqual(file_list(folder), ["Qt6Core.dll", "Uninstall.exe"])
+        held.let_go()
+        # Run in place, the uninstaller is left to its caller.
+        os.remove(os.path.join(folder, "Uninstall.exe"))
+        restart_windows()
+        self.assertFalse(os.path.exists(folder))
+
+
+@unittest.skipUnless(EARLIER_INSTALLER, "LIFESPAN_EARLIER_INSTALLER names no earlier version's installer")
+class Upgrade(unittest.TestCase):
+    """A later version over an earlier one replaces it, files it no longer
+    ships included; the same version again repairs; an earlier version over
+    a later one is refused. Each leaves one entry in the list of installed
+    programs."""
+
+    DROPPED = "dropped-later.txt"
+
+    def check_installation(self, folder, version, extra=()):
+        contents = installed_contents(folder)
+        self.assertEqual(sorted(contents), sorted([*archive_contents(), "Uninstall.exe", *extra]))
+        self.assertEqual(uninstall_entries(), ["Lifespan"])
+        values = registry_values(UNINSTALL_KEY)
+        self.assertEqual((values.get("DisplayVersion"), values.get("InstallLocation")), (version, on_drive_c(folder)))
+        # The program there starts and answers.
+        program = Program(program=os.path.join(folder, "Lifespan.exe"))
+        try:
+            program.click_statement("CheckBox1")
+            program.wait_state(*expected_after(["CheckBox1"]))
+        finally:
+            program.close()
+
+    def test_upgrade_repair_and_refused_downgrade(self):
+        current = archive_version()
+        with self.subTest("an earlier version over a later one is refused"):
+            before = installed_state(INSTALL_DIR)
+            self.assertEqual(run_windows(f"{windows_path(EARLIER_INSTALLER)} /S"), EXIT_LATER_VERSION_INSTALLED)
+            self.assertEqual(installed_state(INSTALL_DIR), before)
+
+        with self.subTest("the same version again repairs"):
+            os.remove(os.path.join(INSTALL_DIR, "LICENSE.txt"))
+            with open(os.path.join(INSTALL_DIR, "Qt6Gui.dll"), "ab") as library:
+                library.write(b"\0")
+            self.assertEqual(run_windows(f"{windows_path(INSTALLER)} /S"), 0)
+            contents = installed_contents(INSTALL_DIR)
+            contents.pop("Uninstall.exe")
+            self.assertEqual(contents, archive_contents())
+            self.check_installation(INSTALL_DIR, current)
+
+        # The earlier version into a folder of the user's choice, given with
+        # /D=: the rest of the command line, unquoted.
+        # As the list of installed programs runs it: the uninstaller's copy
+        # of itself does the work, and returns no code to wait for.
+        wine(os.path.join(INSTALL_DIR, "Uninstall.exe"), "/S")
+        wait_for(lambda: (not os.path.exists(INSTALL_DIR), file_list(INSTALL_DIR)), "the uninstaller to finish")
+        self.assertEqual(run_windows(f"{windows_path(EARLIER_INSTALLER)} /S /D={CHOSEN_DIR_WINDOWS}"), 0)
+        self.check_installation(CHOSEN_DIR, "0.9.0", extra=[self.DROPPED])
+
+        with self.subTest("a later version over an earlier one replaces it"):
+            self.assertEqual(run_windows(f"{windows_path(INSTALLER)} /S /D={CHOSEN_DIR_WINDOWS}"), 0)
+            self.check_installation(CHOSEN_DIR, current)
+            contents = installed_contents(CHOSEN_DIR)
+            contents.pop("Uninstall.exe")
+            self.assertEqual(contents, archive_contents())
+
+
 def load_tests(loader, tests, pattern):
     # Install first, uninstall last; the rest in between.
     suite = unittest.TestSuite()
-    for case in (Installer, MainWindow, AboutWindow, Starting, ScaledScreen):
+    for case in (Installer, MainWindow, AboutWindow, Starting, ScaledScreen, ProgramOpen, Upgrade, FileInUse):
         suite.addTests(loader.loadTestsFromTestCase(case))
     return suite
 
@@ -509,18 +825,19 @@ def setUpModule():
     wine("reg", "query", r"HKCU\Console", check=False)
     BEFORE["files"] = file_list(os.path.join(PREFIX, "drive_c"))
     BEFORE["keys"] = registry_keys()
-    wine(INSTALLER, "/S")
-    wait_for(lambda: (os.path.exists(PROGRAM), None), "the installer to finish")
+    if run_windows(f"{windows_path(INSTALLER)} /S") != 0:
+        raise AssertionError("the silent install failed")
 
 
 def tearDownModule():
     """The silent uninstall leaves nothing: no file, no shortcut, no key."""
-    wine(os.path.join(INSTALL_DIR, "Uninstall.exe"), "/S")
-    wait_for(lambda: (not os.path.exists(INSTALL_DIR), file_list(INSTALL_DIR)),
-             "the uninstaller to finish")
+    if registry_values(UNINSTALL_KEY):
+        folder = installed_folder()
+        wine(os.path.join(folder, "Uninstall.exe"), "/S")
+        wait_for(lambda: (not os.path.exists(folder), file_list(folder)), "the uninstaller to finish")
     # The uninstaller ran as a copy of itself in the temporary folder, which
     # Windows deletes at the next restart: restart.
-    wine("wineboot", "-r")
+    restart_windows()
     left_files = sorted(set(file_list(os.path.join(PREFIX, "drive_c"))) - set(BEFORE["files"]))
     # Wine keeps its console's settings, and the desktop settings a session
     # changes for itself, in keys of their own, made as the session goes:

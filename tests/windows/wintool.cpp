@@ -6,6 +6,11 @@
 //   wintool close HWND              a close request, as the desktop sends it
 //   wintool launch SHOW PROGRAM     starts PROGRAM with the show command SHOW
 //   wintool record FILE ARG...      a stand-in browser: appends its arguments to FILE
+//   wintool run COMMAND-LINE        runs a command line as given, waits, prints its exit code
+//   wintool hold FILE UNTIL         keeps FILE loaded, as a running program does, until UNTIL exists
+//   wintool texts HWND              the class and text of each control in a window
+//   wintool command HWND ID         presses the dialog button ID (IDRETRY 4, IDCANCEL 2, IDOK 1)
+//   wintool kill PID                ends a process at once
 // Plain Win32, no Qt: it sees the program as Windows does.
 
 #include <windows.h>
@@ -141,6 +146,61 @@ int launch(int show, const std::wstring &program)
     return 0;
 }
 
+// The command line goes to Windows as it is: an installer's /D= takes the
+// rest of it unquoted, spaces and all. The exit code is printed in full,
+// where a Unix exit status would keep its low byte only.
+int run(std::wstring commandLine)
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+        std::fprintf(stderr, "wintool: cannot start %s (error %lu)\n", utf8(commandLine).c_str(), GetLastError());
+        return 1;
+    }
+    std::printf("{\"pid\": %lu}\n", process.dwProcessId);
+    std::fflush(stdout);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    std::printf("{\"exit\": %lu}\n", code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return 0;
+}
+
+// Mapped as an image, as the program maps its libraries, the file can be
+// neither replaced nor deleted until it is let go.
+int hold(const std::wstring &path, const std::wstring &until)
+{
+    const HMODULE module = LoadLibraryExW(path.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    if (!module) {
+        std::fprintf(stderr, "wintool: cannot load %s (error %lu)\n", utf8(path).c_str(), GetLastError());
+        return 1;
+    }
+    std::printf("{\"held\": true}\n");
+    std::fflush(stdout);
+    while (GetFileAttributesW(until.c_str()) == INVALID_FILE_ATTRIBUTES)
+        Sleep(50);
+    FreeLibrary(module);
+    return 0;
+}
+
+BOOL CALLBACK printControl(HWND control, LPARAM)
+{
+    wchar_t className[256] = {};
+    GetClassNameW(control, className, 256);
+    std::printf("{\"class\": %s, \"id\": %d, \"text\": %s}\n", jsonString(className).c_str(),
+                GetDlgCtrlID(control), jsonString(textOf(control)).c_str());
+    return TRUE;
+}
+
+HWND windowFrom(const std::wstring &number)
+{
+    return reinterpret_cast<HWND>(static_cast<ULONG_PTR>(std::wcstoull(number.c_str(), nullptr, 10)));
+}
+
 // Each call appends one JSON line: the arguments as Windows split them.
 int record(const std::wstring &path, const std::vector<std::wstring> &arguments)
 {
@@ -175,14 +235,31 @@ int main()
         std::printf("{\"workarea\": %s, \"dpi\": %u}\n", jsonRect(area).c_str(), GetDpiForSystem());
         return 0;
     }
-    if (verb == L"close" && count == 3) {
-        const HWND window = reinterpret_cast<HWND>(static_cast<ULONG_PTR>(std::wcstoull(args[2].c_str(), nullptr, 10)));
-        return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
-    }
+    if (verb == L"close" && count == 3)
+        return PostMessageW(windowFrom(args[2]), WM_CLOSE, 0, 0) ? 0 : 1;
     if (verb == L"launch" && count == 4)
         return launch(std::wcstol(args[2].c_str(), nullptr, 10), args[3]);
     if (verb == L"record" && count >= 3)
         return record(args[2], std::vector<std::wstring>(args.begin() + 3, args.end()));
-    std::fprintf(stderr, "usage: wintool windows | workarea | close HWND | launch SHOW PROGRAM | record FILE ARG...\n");
+    if (verb == L"run" && count == 3)
+        return run(args[2]);
+    if (verb == L"hold" && count == 4)
+        return hold(args[2], args[3]);
+    if (verb == L"texts" && count == 3) {
+        EnumChildWindows(windowFrom(args[2]), printControl, 0);
+        return 0;
+    }
+    if (verb == L"command" && count == 4)
+        return PostMessageW(windowFrom(args[2]), WM_COMMAND, WPARAM(std::wcstoul(args[3].c_str(), nullptr, 10)), 0)
+            ? 0 : 1;
+    if (verb == L"kill" && count == 3) {
+        const HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(std::wcstoul(args[2].c_str(), nullptr, 10)));
+        const bool ended = process && TerminateProcess(process, 1);
+        if (process)
+            CloseHandle(process);
+        return ended ? 0 : 1;
+    }
+    std::fprintf(stderr, "usage: wintool windows | workarea | close HWND | launch SHOW PROGRAM | record FILE ARG...\n"
+                         "       | run COMMAND-LINE | hold FILE UNTIL | texts HWND | command HWND ID | kill PID\n");
     return 2;
 }

@@ -1,0 +1,6 @@
+#include "ShowCommand.h"
+
+ShowCommand startupShowCommand()
+{
+    return ShowCommand::Normal;
+}

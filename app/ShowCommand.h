@@ -1,0 +1,12 @@
+#pragma once
+
+// How the program was asked to show its main window when started: a
+// shortcut's "Run" setting, or start /max and /min on Windows. Elsewhere
+// the desktop has no such request, and the window opens normally.
+enum class ShowCommand {
+    Normal,
+    Maximised,
+    MinimisedWithoutActivation,
+};
+
+ShowCommand startupShowCommand();
