@@ -1,8 +1,16 @@
 #include "LinkLabel.h"
 
+#include "Contrast.h"
 #include "DesktopOpener.h"
 
 #include <QMouseEvent>
+
+namespace {
+
+// The designed font colour, clBlue.
+const QColor designedBlue(0, 0, 255);
+
+} // namespace
 
 TLinkLabel::TLinkLabel(QWidget *owner)
     : QLabel(owner)
@@ -17,8 +25,10 @@ TLinkLabel::TLinkLabel(QWidget *owner)
     own.setUnderline(true);
     setFont(own);
 
+    // Where clBlue cannot be read, a readable colour stands in for it
+    // (showReadableColour).
     QPalette blue = palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    blue.setColor(QPalette::WindowText, designedBlue);
     setPalette(blue);
 
     setCursor(Qt::PointingHandCursor);
@@ -85,9 +95,30 @@ void TLinkLabel::mouseDoubleClickEvent(QMouseEvent *event)
     QLabel::mousePressEvent(event);
 }
 
+void TLinkLabel::showReadableColour()
+{
+    // The label draws no background of its own: its palette's Window and
+    // Link are the window's (or the application's), inherited, and only its
+    // text colour is its own. So a later change of either palette comes back
+    // here, and the choice depends on that background and link colour alone.
+    QPalette own = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        own.setColor(group, QPalette::WindowText,
+                     contrast::readableColour(designedBlue, own.color(group, QPalette::Window),
+                                              own.color(group, QPalette::Link)));
+    }
+    // Setting it comes back here once, and then nothing is left to change.
+    if (own != palette())
+        setPalette(own);
+}
+
 void TLinkLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        showReadableColour();
+        return;
+    }
     if (event->type() != QEvent::FontChange)
         return;
     // A font given to the label, by this constructor or by a design, is its

@@ -1,6 +1,12 @@
 // TLinkLabel: a label that opens an address when the left mouse button goes
 // down on it. The address is the prefix of its link type followed by its
 // link text, joined without any check.
+//
+// Its text is clBlue, underlined, wherever blue reads on the window behind
+// it (WCAG 2 contrast of 4.5:1, as on the designed light palette). On a
+// palette where it does not, a dark one say, the palette's link colour
+// stands in if that reads, else the blue lightened until it reads; a change
+// of the palette at run time is followed.
 #pragma once
 
 #include <QLabel>
@@ -53,6 +59,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void showReadableColour();
+
     tLinkType m_linkType = lthttp;
     QString m_hyperLink;
 };

@@ -4,6 +4,7 @@
 // opener seam, so nothing is ever handed to the desktop.
 #include "DesktopOpener.h"
 #include "EventCounter.h"
+#include "Legibility.h"
 #include "LinkLabel.h"
 #include "UGlavn.h"
 
@@ -39,7 +40,8 @@ QImage look(QWidget *widget)
 }
 
 // What makes a label look like a link, however it was made: underlined and
-// nothing else, blue in an active and an inactive window, a pointing hand.
+// nothing else, pure blue in an active and an inactive window (on a light
+// palette, where blue reads), a pointing hand.
 // The caller checks QTest::currentTestFailed() after it.
 void verifyLooksLikeALink(const TLinkLabel *label)
 {
@@ -52,10 +54,46 @@ void verifyLooksLikeALink(const TLinkLabel *label)
     QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
 }
 
+constexpr QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+// What the label looks like on the screen: the window's pixels around it.
+// The background beside the caption is the label's palette's Window, and
+// its text colour is drawn (the underline alone draws a line of it as wide
+// as the label) and reads on that background.
+void verifyDrawnReadable(QWidget *window, const TLinkLabel *label)
+{
+    const QRect area(label->mapTo(window, QPoint(-3, -3)), label->size() + QSize(6, 6));
+    const QImage image = window->grab(area).toImage();
+    QCOMPARE(image.size(), area.size());
+    const QColor background = image.pixelColor(0, 0);
+    QCOMPARE(background, label->palette().color(QPalette::Window));
+    const QColor text = label->palette().color(QPalette::WindowText);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            drawn += image.pixelColor(x, y) == text ? 1 : 0;
+    }
+    QVERIFY2(drawn >= label->width() / 2,
+             qPrintable(QStringLiteral("%1 pixels of the text colour").arg(drawn)));
+    QVERIFY2(contrastOf(text, background) >= 4.5, qPrintable(describe(text, background)));
+}
+
+QPalette paletteOf(const QColor &window, const QColor &link)
+{
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::Link, link);
+    return palette;
+}
+
+// The colour the label is expected to show on a palette.
+enum class Shown { DesignedBlue, PaletteLink, ReadableBlue };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(QList<Step>)
+Q_DECLARE_METATYPE(Shown)
 
 class TestLinkLabel : public QObject
 {
@@ -83,6 +121,9 @@ private slots:
     void inactiveLabelOpensNothing();
     void neverTakesFocusAndKeepsItsLook();
     void linkLabel1OnMainWindow();
+    void readableOnEveryPalette_data();
+    void readableOnEveryPalette();
+    void linkLabel1ReadableOnDarkPalette();
 
 private:
     // A shown window with one label holding a caption, and an edit box that
@@ -93,6 +134,7 @@ private:
 
     QStringList m_opened;
     desktop::Opener m_previousOpener;
+    const QPalette m_light = QApplication::palette();
     std::unique_ptr<QWidget> m_window;
     QLineEdit *m_edit = nullptr;
     TLinkLabel *m_label = nullptr;
@@ -111,6 +153,7 @@ void TestLinkLabel::init()
 
 void TestLinkLabel::cleanup()
 {
+    QApplication::setPalette(m_light);
     m_window.reset();
     m_edit = nullptr;
     m_label = nullptr;
@@ -624,6 +667,167 @@ void TestLinkLabel::linkLabel1OnMainWindow()
     QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {},
                         link->mapTo(&form, link->rect().center()));
     QCOMPARE(m_opened.size(), 1);
+}
+
+void TestLinkLabel::readableOnEveryPalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<bool>("application"); // else the window's own palette
+    QTest::addColumn<bool>("before");      // set before the label is made, else while shown
+
+    struct Case
+    {
+        const char *name;
+        QPalette palette;
+        Shown shown;
+    };
+    const QColor darkGrey(50, 50, 50);
+    const Case cases[] = {
+        {"the designed light palette", m_light, Shown::DesignedBlue},
+        {"Windows 2000 button face", paletteOf(QColor(212, 208, 200), Qt::blue), Shown::DesignedBlue},
+        // 4.72:1, just enough.
+        {"Windows 98 silver", paletteOf(QColor(192, 192, 192), Qt::blue), Shown::DesignedBlue},
+        {"dark grey, a light link colour", paletteOf(darkGrey, QColor(140, 180, 255)),
+         Shown::PaletteLink},
+        // Qt's Fusion palette as the gtk3 theme gives it for Adwaita:dark:
+        // its link colour reaches 3.47:1 only.
+        {"Fusion dark, link too dark", paletteOf(darkGrey, QColor(48, 140, 198)),
+         Shown::ReadableBlue},
+        {"Breeze Dark, link too dark", paletteOf(QColor(49, 54, 59), QColor(29, 153, 243)),
+         Shown::ReadableBlue},
+        {"dark grey, the link pure blue", paletteOf(darkGrey, Qt::blue), Shown::ReadableBlue},
+        // Made from two colours, Qt leaves the link its own blue.
+        {"black high contrast", QPalette(Qt::white, Qt::black), Shown::ReadableBlue},
+        // Neither blue (2.17:1) nor white (3.95:1) reads: a darker blue does.
+        {"middle grey", paletteOf(QColor(128, 128, 128), Qt::blue), Shown::ReadableBlue},
+    };
+    for (const Case &c : cases) {
+        for (const bool application : {false, true}) {
+            for (const bool before : {true, false}) {
+                QTest::addRow("%s, %s %s", c.name,
+                              application ? "application's palette" : "window's palette",
+                              before ? "before the label" : "changed while shown")
+                    << c.palette << c.shown << application << before;
+            }
+        }
+    }
+}
+
+void TestLinkLabel::readableOnEveryPalette()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(Shown, shown);
+    QFETCH(bool, application);
+    QFETCH(bool, before);
+
+    m_window = std::make_unique<QWidget>();
+    const auto setPalette = [&](const QPalette &chosen) {
+        if (application)
+            QApplication::setPalette(chosen);
+        else
+            m_window->setPalette(chosen);
+    };
+    m_window->resize(240, 60);
+    if (before)
+        setPalette(palette);
+    m_label = new TLinkLabel(m_window.get());
+    m_label->setCaption(QStringLiteral("Мои программы"));
+    m_label->move(20, 20);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    if (!before) {
+        verifyLooksLikeALink(m_label);
+        if (QTest::currentTestFailed())
+            return;
+        setPalette(palette);
+    }
+    // The application's palette reaches its widgets through posted events.
+    QTRY_COMPARE(m_label->palette().color(QPalette::Window), palette.color(QPalette::Window));
+
+    QVERIFY(m_label->font().underline());
+    for (const auto group : groups) {
+        // Its background is the window's, whichever palette gave it.
+        const QColor background = m_label->palette().color(group, QPalette::Window);
+        QCOMPARE(background, palette.color(group, QPalette::Window));
+        const QColor text = m_label->palette().color(group, QPalette::WindowText);
+        QVERIFY2(contrastOf(text, background) >= 4.5, qPrintable(describe(text, background)));
+        switch (shown) {
+        case Shown::DesignedBlue:
+            QCOMPARE(text, QColor(0, 0, 255));
+            break;
+        case Shown::PaletteLink:
+            QCOMPARE(text, palette.color(group, QPalette::Link));
+            break;
+        case Shown::ReadableBlue:
+            QVERIFY2(blueish(text), qPrintable(describe(text, background)));
+            QVERIFY(text != palette.color(group, QPalette::Link));
+            break;
+        }
+    }
+    verifyDrawnReadable(m_window.get(), m_label);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Back on the light palette, it is the designed blue again.
+    if (application)
+        QApplication::setPalette(m_light);
+    else
+        m_window->setPalette(QPalette());
+    QTRY_COMPARE(m_label->palette().color(QPalette::Window), m_light.color(QPalette::Window));
+    verifyLooksLikeALink(m_label);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_label->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(0, 0, 255));
+    verifyDrawnReadable(m_window.get(), m_label);
+}
+
+void TestLinkLabel::linkLabel1ReadableOnDarkPalette()
+{
+    // The application's palette as Qt's gtk3 theme gives it for Adwaita:dark
+    // (the desktop suite tst_linklabel_dark checks it there), set before the
+    // window is made: the design's own palette then sets the blue again.
+    const QPalette dark = paletteOf(QColor(50, 50, 50), QColor(48, 140, 198));
+    QApplication::setPalette(dark);
+    TForm1 form;
+    auto *link = form.findChild<TLinkLabel *>(QStringLiteral("LinkLabel1"));
+    QVERIFY(link);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (auto *scroll = form.findChild<QScrollArea *>())
+        scroll->ensureWidgetVisible(link);
+
+    const auto verifyReads = [&] {
+        const QColor background = link->palette().color(QPalette::Window);
+        const QColor text = link->palette().color(QPalette::WindowText);
+        QCOMPARE(background, QColor(50, 50, 50));
+        QVERIFY2(contrastOf(text, background) >= 4.5, qPrintable(describe(text, background)));
+        QVERIFY2(blueish(text), qPrintable(describe(text, background)));
+        QVERIFY(link->font().underline());
+        verifyDrawnReadable(&form, link);
+    };
+    verifyReads();
+    if (QTest::currentTestFailed())
+        return;
+    qInfo("LinkLabel1 on the dark palette: %s; pure blue would be %s",
+          qPrintable(describe(link->palette().color(QPalette::WindowText), QColor(50, 50, 50))),
+          qPrintable(describe(QColor(0, 0, 255), QColor(50, 50, 50))));
+
+    // The desktop turns light while the window is open, and dark again.
+    QApplication::setPalette(m_light);
+    QTRY_COMPARE(link->palette().color(QPalette::Window), m_light.color(QPalette::Window));
+    verifyLooksLikeALink(link);
+    if (QTest::currentTestFailed())
+        return;
+    verifyDrawnReadable(&form, link);
+    if (QTest::currentTestFailed())
+        return;
+    qInfo("LinkLabel1 on the light palette: %s",
+          qPrintable(describe(link->palette().color(QPalette::WindowText),
+                              link->palette().color(QPalette::Window))));
+    QApplication::setPalette(dark);
+    QTRY_COMPARE(link->palette().color(QPalette::Window), QColor(50, 50, 50));
+    verifyReads();
 }
 
 QTEST_MAIN(TestLinkLabel)

@@ -1,0 +1,56 @@
+#include "Contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace contrast {
+
+namespace {
+
+double linear(int channel)
+{
+    const double value = channel / 255.0;
+    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+QColor mixed(const QColor &from, const QColor &to, double share)
+{
+    const auto channel = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                  channel(from.blue(), to.blue()));
+}
+
+} // namespace
+
+double relativeLuminance(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
+}
+
+double ratio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableColour(const QColor &designed, const QColor &background, const QColor &link)
+{
+    if (ratio(designed, background) >= Readable)
+        return designed;
+    if (ratio(link, background) >= Readable)
+        return link;
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
+    const QColor end = ratio(white, background) >= ratio(black, background) ? white : black;
+    constexpr int steps = 32;
+    for (int step = 1; step < steps; ++step) {
+        const QColor colour = mixed(designed, end, double(step) / steps);
+        if (ratio(colour, background) >= Readable)
+            return colour;
+    }
+    return end;
+}
+
+} // namespace contrast

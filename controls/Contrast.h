@@ -1,0 +1,21 @@
+// Contrast between a text colour and its background, as WCAG 2 measures it:
+// (L1 + 0.05) / (L2 + 0.05) of the two colours' relative luminances, from
+// 1:1 (the same colour) to 21:1 (black on white). Text reads at 4.5:1.
+#pragma once
+
+#include <QColor>
+
+namespace contrast {
+
+inline constexpr double Readable = 4.5;
+
+double relativeLuminance(const QColor &colour);
+double ratio(const QColor &a, const QColor &b);
+
+// The designed colour where it reads on the background; else the link
+// colour where that reads; else the designed colour mixed toward white on a
+// background darker than it (toward black on a lighter one) in steps of 1/32
+// until it reads. One of white and black always does (at least 4.58:1).
+QColor readableColour(const QColor &designed, const QColor &background, const QColor &link);
+
+} // namespace contrast
