@@ -3,6 +3,7 @@
 // keeps between showings, and that the main window takes no input meanwhile.
 
 #include "AboutShowing.h"
+#include "Oracle.h"
 #include "WindowFixture.h"
 
 #include <QtTest>
@@ -23,13 +24,6 @@
 #include <optional>
 
 namespace {
-
-const QString AboutText = QStringLiteral(
-    "С помощью этой программ-теста вы можете узнать до какого \n"
-    "возраста  вы доживете при выбранных ответах на вопросы. И \n"
-    "сколько лет можно добавить, если скорректируете свой образ \n"
-    "жизни.\n"
-    "Тест взят из Российской газеты №259 от 17 ноября 2011 года.");
 
 enum class Control { Text, Button };
 
@@ -109,7 +103,7 @@ void AboutWindowTest::cleanup()
 
 void AboutWindowTest::design()
 {
-    QCOMPARE(Form2->windowTitle(), QStringLiteral("О программе"));
+    QCOMPARE(Form2->windowTitle(), oracle::aboutWindow().caption);
     const Qt::WindowFlags flags = Form2->windowFlags();
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
@@ -130,16 +124,16 @@ void AboutWindowTest::design()
 
     QPushButton *ok = button();
     QVERIFY(ok);
-    QCOMPARE(ok->text(), QStringView(u"\u041E\u041A").toString());
+    QCOMPARE(ok->text(), oracle::aboutButton());
     QCOMPARE(ok->geometry(), QRect(88, 176, 337, 25));
 
     // Showing a dialog makes an auto-default button its default one.
     showAboutExpecting([&] {
-        QCOMPARE(text->toPlainText(), AboutText);
+        QCOMPARE(text->toPlainText(), oracle::aboutText());
         QCOMPARE(text->document()->blockCount(), 5);
         QVERIFY(!ok->isDefault());
         QVERIFY(!ok->autoDefault());
-        QCOMPARE(Form2->frameGeometry(), QRect(278, 250, 531, 244));
+        QCOMPARE(Form2->frameGeometry(), oracle::aboutWindow().frame);
     }, true);
 }
 
@@ -175,7 +169,7 @@ void AboutWindowTest::textLaidOutWhenFirstShown()
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
     if (pixelsAfterShowing)
         setPixels(pixelsAfterShowing);
-    QCOMPARE(text->document()->toPlainText(), AboutText);
+    QCOMPARE(text->document()->toPlainText(), oracle::aboutText());
     QCOMPARE(text->document()->defaultFont(), text->font());
     // Laid out, in that font (a change while shown is laid out at the next paint).
     const QTextLayout *layout = text->document()->firstBlock().layout();
@@ -194,8 +188,8 @@ void AboutWindowTest::textIsSelectableAndCopyable()
     }, true);
     QVERIFY(showing.opened);
     QCOMPARE(showing.focusAtOpen, memo());
-    QCOMPARE(QGuiApplication::clipboard()->text(), AboutText);
-    QCOMPARE(memo()->toPlainText(), AboutText);
+    QCOMPARE(QGuiApplication::clipboard()->text(), oracle::aboutText());
+    QCOMPARE(memo()->toPlainText(), oracle::aboutText());
 }
 
 void AboutWindowTest::keys_data()
@@ -242,7 +236,7 @@ void AboutWindowTest::keys()
     QVERIFY(hadFocus);
     QVERIFY2(!showing.mismatch, closes ? "the key did not close the window" : "the key closed the window");
     QCOMPARE(showing.result, int(QDialog::Rejected));
-    QCOMPARE(memo()->toPlainText(), AboutText);
+    QCOMPARE(memo()->toPlainText(), oracle::aboutText());
     QVERIFY(!Form2->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), Form1);
 }
@@ -293,7 +287,7 @@ void AboutWindowTest::closeRequestClosesLikeTheButton()
     QTRY_COMPARE(QApplication::activeWindow(), Form1);
     const auto again = showAboutExpecting([] {}, true);
     QVERIFY(again.opened);
-    QCOMPARE(memo()->toPlainText(), AboutText);
+    QCOMPARE(memo()->toPlainText(), oracle::aboutText());
 }
 
 void AboutWindowTest::focusReturnsAtTheNextShowing_data()
@@ -443,7 +437,7 @@ void AboutWindowTest::menuCommand()
     QCOMPARE(bar->actions().size(), 1);
     QAction *n1 = bar->actions().first();
     QCOMPARE(n1, aboutCommand());
-    QCOMPARE(n1->text(), QStringLiteral("О программе"));
+    QCOMPARE(n1->text(), oracle::menuCommand());
     QVERIFY(!n1->menu());
     QVERIFY(bar->isVisible());
 

@@ -5,10 +5,13 @@
 // and lies wholly on that monitor.
 
 #include "AboutShowing.h"
+#include "WindowFixture.h"
 
 #include <QtTest>
 
 #include <QScreen>
+
+#include <optional>
 
 namespace {
 
@@ -48,6 +51,9 @@ private slots:
 
     void followsTheActiveWindow_data();
     void followsTheActiveWindow();
+
+private:
+    std::optional<WindowFixture> m_windows;
 };
 
 void AboutScreensTest::initTestCase()
@@ -60,16 +66,12 @@ void AboutScreensTest::initTestCase()
 
 void AboutScreensTest::init()
 {
-    Form1 = new TForm1;
-    Form2 = new TForm2;
+    m_windows.emplace();
 }
 
 void AboutScreensTest::cleanup()
 {
-    delete Form2;
-    Form2 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    m_windows.reset();
 }
 
 void AboutScreensTest::followsTheActiveWindow_data()

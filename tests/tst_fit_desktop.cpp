@@ -7,6 +7,8 @@
 
 #include "AboutShowing.h"
 #include "DesktopPatience.h"
+#include "Oracle.h"
+#include "WindowFixture.h"
 
 #include <QtTest>
 
@@ -18,11 +20,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
-
-const QRect DesignedMain(189, 114, 743, 571);
-const QRect DesignedAbout(278, 250, 531, 244);
 
 QList<int> numbersFrom(const QString &program, const QStringList &arguments)
 {
@@ -132,6 +132,9 @@ private slots:
 
     void mainWindowAndEstimate();
     void aboutWindow();
+
+private:
+    std::optional<WindowFixture> m_windows;
 };
 
 void FitDesktopTest::initTestCase()
@@ -141,23 +144,19 @@ void FitDesktopTest::initTestCase()
         QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(), tool);
     qInfo("screen %s at %g, work area %s", qPrintable(describe(QGuiApplication::primaryScreen()->geometry())),
           QGuiApplication::primaryScreen()->devicePixelRatio(), qPrintable(describe(workArea())));
-    Form1 = new TForm1;
-    Form2 = new TForm2;
+    m_windows.emplace();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1, DesktopPatience));
 }
 
 void FitDesktopTest::cleanupTestCase()
 {
-    delete Form2;
-    Form2 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    m_windows.reset();
 }
 
 void FitDesktopTest::mainWindowAndEstimate()
 {
-    verifyFrame(Form1, DesignedMain);
+    verifyFrame(Form1, oracle::mainWindow().frame);
     if (QTest::currentTestFailed())
         return;
     qInfo("main window frame %s (device pixels)", qPrintable(describe(framePixels(Form1))));
@@ -189,7 +188,7 @@ void FitDesktopTest::mainWindowAndEstimate()
 void FitDesktopTest::aboutWindow()
 {
     const Showing showing = showAbout([] {
-        verifyFrame(Form2, DesignedAbout);
+        verifyFrame(Form2, oracle::aboutWindow().frame);
         qInfo("About window frame %s (device pixels)", qPrintable(describe(framePixels(Form2))));
     }, {}, DesktopPatience);
     QVERIFY(showing.opened);

@@ -7,6 +7,8 @@
 // work area is the whole screen.
 
 #include "AboutShowing.h"
+#include "Oracle.h"
+#include "WindowFixture.h"
 
 #include <QtTest>
 
@@ -19,10 +21,9 @@
 
 #include <qpa/qplatformnativeinterface.h>
 
-namespace {
+#include <optional>
 
-const QRect DesignedMain(189, 114, 743, 571);
-const QRect DesignedAbout(278, 250, 531, 244);
+namespace {
 
 // Replaces every screen with one of the given size in device pixels, at
 // the given scale. The scale comes as on X11, from the desktop's dpi: the
@@ -79,26 +80,20 @@ class FitScreensTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
     void cleanup();
 
     void fitsTheScreen_data();
     void fitsTheScreen();
     void aboutFitsAtEachShowing();
-};
 
-void FitScreensTest::init()
-{
-    Form1 = nullptr;
-    Form2 = nullptr;
-}
+private:
+    // Built in each case once its screen is in place, as at start-up.
+    std::optional<WindowFixture> m_windows;
+};
 
 void FitScreensTest::cleanup()
 {
-    delete Form2;
-    Form2 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    m_windows.reset();
 }
 
 void FitScreensTest::fitsTheScreen_data()
@@ -108,23 +103,25 @@ void FitScreensTest::fitsTheScreen_data()
     // The frame that just fits, in the toolkit's device-independent pixels.
     QTest::addColumn<QRect>("main");
     QTest::addColumn<QRect>("about");
+    const QRect designedMain = oracle::mainWindow().frame;
+    const QRect designedAbout = oracle::aboutWindow().frame;
 
     // 911 x 512: too low, and then too far right.
     QTest::newRow("1366x768 at 150 %") << QSize(1366, 768) << 1.5
-                                       << QRect(168, 0, 743, 512) << DesignedAbout;
+                                       << QRect(168, 0, 743, 512) << designedAbout;
     // 1024 x 576: moved up only.
     QTest::newRow("1280x720 at 125 %") << QSize(1280, 720) << 1.25
-                                       << QRect(189, 5, 743, 571) << DesignedAbout;
+                                       << QRect(189, 5, 743, 571) << designedAbout;
     // 960 x 600
     QTest::newRow("1920x1200 at 200 %") << QSize(1920, 1200) << 2.0
-                                        << QRect(189, 29, 743, 571) << DesignedAbout;
+                                        << QRect(189, 29, 743, 571) << designedAbout;
     QTest::newRow("1024x600 at 100 %") << QSize(1024, 600) << 1.0
-                                       << QRect(189, 29, 743, 571) << DesignedAbout;
+                                       << QRect(189, 29, 743, 571) << designedAbout;
     // 400 x 240: both windows smaller in both directions.
     QTest::newRow("800x480 at 200 %") << QSize(800, 480) << 2.0
                                       << QRect(0, 0, 400, 240) << QRect(0, 0, 400, 240);
-    QTest::newRow("2560x1440 at 100 %") << QSize(2560, 1440) << 1.0 << DesignedMain << DesignedAbout;
-    QTest::newRow("3840x2160 at 200 %") << QSize(3840, 2160) << 2.0 << DesignedMain << DesignedAbout;
+    QTest::newRow("2560x1440 at 100 %") << QSize(2560, 1440) << 1.0 << designedMain << designedAbout;
+    QTest::newRow("3840x2160 at 200 %") << QSize(3840, 2160) << 2.0 << designedMain << designedAbout;
 }
 
 void FitScreensTest::fitsTheScreen()
@@ -135,11 +132,10 @@ void FitScreensTest::fitsTheScreen()
     QFETCH(QRect, about);
 
     useOnlyScreen(pixels, dpr);
-    Form1 = new TForm1;
-    Form2 = new TForm2;
+    m_windows.emplace();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-    verifyFrame(Form1->frameGeometry(), DesignedMain, main, dpr);
+    verifyFrame(Form1->frameGeometry(), oracle::mainWindow().frame, main, dpr);
     if (QTest::currentTestFailed())
         return;
 
@@ -148,7 +144,7 @@ void FitScreensTest::fitsTheScreen()
     auto *scroll = Form1->findChild<QScrollArea *>(QStringLiteral("ScrollBox"));
     auto *estimate = Form1->findChild<QLabel *>(QStringLiteral("Label1"));
     QCOMPARE(scroll->widget()->size(), QSize(726, 503));
-    const bool lower = main.height() < DesignedMain.height();
+    const bool lower = main.height() < oracle::mainWindow().frame.height();
     QTRY_COMPARE(scroll->verticalScrollBar()->isVisible(), lower);
     QTest::keyClick(Form1->focusWidget(), Qt::Key_Space);
     QCOMPARE(estimate->text(), QStringLiteral("73"));
@@ -159,7 +155,7 @@ void FitScreensTest::fitsTheScreen()
     QRect frame;
     const Showing showing = showAbout([&] { frame = Form2->frameGeometry(); });
     QVERIFY(showing.opened);
-    verifyFrame(frame, DesignedAbout, about, dpr);
+    verifyFrame(frame, oracle::aboutWindow().frame, about, dpr);
 }
 
 void FitScreensTest::aboutFitsAtEachShowing()
@@ -167,8 +163,7 @@ void FitScreensTest::aboutFitsAtEachShowing()
     // Left partly off a 1024 x 600 screen and larger than it by the user;
     // the next showing brings it back whole, no larger than the screen.
     useOnlyScreen(QSize(1024, 600), 1.0);
-    Form1 = new TForm1;
-    Form2 = new TForm2;
+    m_windows.emplace();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     QVERIFY(showAbout([] {

@@ -6,6 +6,7 @@
 #include "EventCounter.h"
 #include "Legibility.h"
 #include "LinkLabel.h"
+#include "Oracle.h"
 #include "UGlavn.h"
 
 #include <QApplication>
@@ -619,13 +620,13 @@ void TestLinkLabel::neverTakesFocusAndKeepsItsLook()
 void TestLinkLabel::linkLabel1OnMainWindow()
 {
     TForm1 form;
-    auto *link = form.findChild<TLinkLabel *>(QStringLiteral("LinkLabel1"));
+    auto *link = form.findChild<TLinkLabel *>(oracle::link().name);
     QVERIFY(link);
     QCOMPARE(link->window(), &form);
 
-    QCOMPARE(link->pos(), QPoint(224, 488));
+    QCOMPARE(link->pos(), oracle::link().place);
     // Set before the link text, so the caption is not replaced by it.
-    QCOMPARE(link->text(), QStringLiteral("Мои программы"));
+    QCOMPARE(link->text(), oracle::link().caption);
     QCOMPARE(link->size(), link->sizeHint());
     // Liberation Serif keeps Times New Roman's advances, but whole-pixel
     // rounding at 13 px leaves the caption a few pixels off the drawn 95.
@@ -654,7 +655,7 @@ void TestLinkLabel::linkLabel1OnMainWindow()
     other.setItalic(true);
     form.setFont(other);
     QCOMPARE(link->font(), own);
-    QCOMPARE(link->text(), QStringLiteral("Мои программы"));
+    QCOMPARE(link->text(), oracle::link().caption);
 
     // A press on it opens "http://" and the link text.
     form.show();

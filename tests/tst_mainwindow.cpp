@@ -1,6 +1,6 @@
 // The main window on the offscreen platform: layout, statements by mouse and
 // keyboard, greying, the result label and automatic scrolling. Places,
-// captions, years and groups are checked against Oracle.h.
+// captions, years and groups are checked against the oracle (Oracle.h).
 
 #include "Oracle.h"
 #include "UGlavn.h"
@@ -33,8 +33,8 @@ private slots:
 
     void windowFrame()
     {
-        QCOMPARE(window->windowTitle(), QString("До какого возраста вы проживете?"));
-        QTRY_COMPARE(window->frameGeometry(), oracle::mainWindowFrame);
+        QCOMPARE(window->windowTitle(), oracle::mainWindow().caption);
+        QTRY_COMPARE(window->frameGeometry(), oracle::mainWindow().frame);
         QVERIFY(window->menuBar()->isVisible());
         QCOMPARE(window->menuBar()->actions().size(), 1);
     }
@@ -45,8 +45,8 @@ private slots:
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<bool>("wrap");
         QTest::addColumn<QString>("caption");
-        for (const oracle::Statement &s : oracle::statements)
-            QTest::newRow(s.id) << QString(s.id) << s.box << s.wrap << oracle::text(s.caption);
+        for (const oracle::Statement &s : oracle::statements())
+            QTest::newRow(qPrintable(s.id)) << s.id << s.box << s.wrap << s.caption;
     }
 
     void boxes()
@@ -90,10 +90,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("pixels");
-        for (const oracle::Label &l : oracle::labels) {
-            QTest::newRow(l.name) << QString(l.name) << l.place.topLeft() << l.place.size()
-                                  << (l.text ? oracle::text(l.text) : QString()) << l.pixels;
-        }
+        for (const oracle::Label &l : oracle::labels())
+            QTest::newRow(qPrintable(l.name)) << l.name << l.place.topLeft() << l.place.size() << l.text << l.pixels;
     }
 
     void labels()
@@ -143,8 +141,8 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<int>("years");
         QTest::addColumn<QStringList>("others");
-        for (const oracle::Statement &s : oracle::statements)
-            QTest::newRow(s.id) << QString(s.id) << s.years << oracle::othersInGroup(s);
+        for (const oracle::Statement &s : oracle::statements())
+            QTest::newRow(qPrintable(s.id)) << s.id << s.years << oracle::othersInGroup(s);
     }
 
     // Every box reaches its own handler (a misspelt or crossed binding is
@@ -162,12 +160,12 @@ private slots:
         QVERIFY(b);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 3, b->height() / 2));
         QVERIFY(b->isChecked());
-        QCOMPARE(result()->text(), QString::number(oracle::BaseAge + years));
+        QCOMPARE(result()->text(), QString::number(oracle::baseAge() + years));
         QCOMPARE(greyed(), others);
 
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(2, b->height() / 2));
         QVERIFY(!b->isChecked());
-        QCOMPARE(result()->text(), QString::number(oracle::BaseAge));
+        QCOMPARE(result()->text(), QString::number(oracle::baseAge()));
         QCOMPARE(greyed(), QStringList());
     }
 

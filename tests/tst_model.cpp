@@ -1,6 +1,6 @@
 // The statement table and the running estimate, against a stand-in window
 // that records every call the model makes. Expected values come from the
-// hand-written lines in Oracle.h, never from the program's own table.
+// hand-written oracle (Oracle.h), never from the program's own table.
 
 #include "Oracle.h"
 #include "Score.h"
@@ -24,9 +24,9 @@ class FakeWindow : public WindowOperations
 public:
     FakeWindow()
     {
-        for (const oracle::Statement &s : oracle::statements) {
-            ticked[s.id] = false;
-            available[s.id] = true;
+        for (const oracle::Statement &s : oracle::statements()) {
+            ticked[s.id.toStdString()] = false;
+            available[s.id.toStdString()] = true;
         }
     }
 
@@ -74,9 +74,9 @@ QStringList greyed(const FakeWindow &window)
 
 std::int32_t expectedEstimate(const FakeWindow &window)
 {
-    std::int32_t sum = oracle::BaseAge;
-    for (const oracle::Statement &s : oracle::statements) {
-        if (window.ticked.at(s.id))
+    std::int32_t sum = oracle::baseAge();
+    for (const oracle::Statement &s : oracle::statements()) {
+        if (window.ticked.at(s.id.toStdString()))
             sum += s.years;
     }
     return sum;
@@ -99,8 +99,8 @@ private slots:
     void table_data()
     {
         QTest::addColumn<int>("row");
-        for (int row = 0; row < int(std::size(oracle::statements)); ++row)
-            QTest::newRow(oracle::statements[row].id) << row;
+        for (int row = 0; row < oracle::statements().size(); ++row)
+            QTest::newRow(qPrintable(oracle::statements()[row].id)) << row;
     }
 
     // Each statement in its place in tab order, with its caption (odd
@@ -108,11 +108,11 @@ private slots:
     void table()
     {
         QFETCH(int, row);
-        const oracle::Statement &expected = oracle::statements[row];
-        QCOMPARE(statements().size(), std::size(oracle::statements));
+        const oracle::Statement &expected = oracle::statements()[row];
+        QCOMPARE(statements().size(), std::size_t(oracle::statements().size()));
         const Statement &s = statements()[std::size_t(row)];
-        QCOMPARE(viewOf(s.id), QString::fromLatin1(expected.id));
-        QCOMPARE(viewOf(s.text), oracle::text(expected.caption));
+        QCOMPARE(viewOf(s.id), expected.id);
+        QCOMPARE(viewOf(s.text), expected.caption);
         QCOMPARE(s.years, expected.years);
         QCOMPARE(s.group, expected.group);
         QCOMPARE(findStatement(s.id), &s);
@@ -125,14 +125,14 @@ private slots:
         FakeWindow window;
         toggle("CheckBox28", window);
         QVERIFY(window.calls.empty());
-        QCOMPARE(estimate, oracle::BaseAge);
+        QCOMPARE(estimate, oracle::baseAge());
     }
 
     void initialiseResets()
     {
         estimate = 5;
         initialise();
-        QCOMPARE(estimate, oracle::BaseAge);
+        QCOMPARE(estimate, oracle::baseAge());
     }
 
     void clicks_data()
@@ -191,8 +191,8 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<int>("years");
         QTest::addColumn<QStringList>("others");
-        for (const oracle::Statement &s : oracle::statements)
-            QTest::newRow(s.id) << QString::fromLatin1(s.id) << s.years << oracle::othersInGroup(s);
+        for (const oracle::Statement &s : oracle::statements())
+            QTest::newRow(qPrintable(s.id)) << s.id << s.years << oracle::othersInGroup(s);
     }
 
     // From the start, ticking and then clearing one statement: the box is
@@ -214,7 +214,7 @@ private slots:
 
             QVERIFY2(made.size() == others.size() + 2, qPrintable(made.join(", ")));
             QCOMPARE(made.first(), "isTicked " + id);
-            const int shown = tick ? oracle::BaseAge + years : oracle::BaseAge;
+            const int shown = tick ? oracle::baseAge() + years : oracle::baseAge();
             QCOMPARE(made.last(), "showResult " + QString::number(shown));
             QStringList greying = made.mid(1, others.size());
             greying.sort();
@@ -233,14 +233,15 @@ private slots:
         const auto seed = std::random_device{}();
         std::mt19937 random(seed);
         FakeWindow window;
-        std::uniform_int_distribution<std::size_t> pick(0, std::size(oracle::statements) - 1);
+        const QList<oracle::Statement> &all = oracle::statements();
+        std::uniform_int_distribution<qsizetype> pick(0, all.size() - 1);
         for (int step = 0; step < 20000; ++step) {
-            window.click(oracle::statements[pick(random)].id);
+            window.click(all[pick(random)].id.toStdString());
             const QByteArray where = "seed " + QByteArray::number(seed) + ", step " + QByteArray::number(step);
             QVERIFY2(estimate == expectedEstimate(window), where);
             std::map<Group, int> tickedPerGroup;
-            for (const oracle::Statement &s : oracle::statements) {
-                if (s.group != Group::None && window.ticked.at(s.id))
+            for (const oracle::Statement &s : all) {
+                if (s.group != Group::None && window.ticked.at(s.id.toStdString()))
                     QVERIFY2(++tickedPerGroup[s.group] == 1, where);
             }
             QVERIFY2(estimate >= 33 && estimate <= 122, where);

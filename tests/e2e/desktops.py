@@ -189,7 +189,9 @@ class Wayland:
             self.rfb.pointer(1, x, y)
             self.rfb.pointer(0, x, y)
 
-    def windows(self, pid):
+    @staticmethod
+    def windows(pid):
+        """sway's nodes of the process's windows, each with its output's rect."""
         tree = json.loads(_run(["swaymsg", "-t", "get_tree", "-r"]))
         found = []
 
@@ -232,7 +234,8 @@ class Wayland:
         return (node["window_rect"]["width"], node["window_rect"]["height"],
                 "on its output" if on_output else f"off its output at {r}")
 
-    def expected_geometry(self, designed):
+    @staticmethod
+    def expected_geometry(designed):
         left, top, right, bottom = ASSUMED_FRAME
         return (designed[2] - left - right, designed[3] - top - bottom, "on its output")
 

@@ -16,6 +16,7 @@ each failure with its trace) and exits non-zero when any case failed.
 
 import argparse
 import configparser
+import json
 import os
 import subprocess
 import sys
@@ -30,70 +31,32 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import desktops  # noqa: E402
 from desktops import Failure  # noqa: E402
 
-CAPTION = "До какого возраста вы проживете?"
-OUTER = (189, 114, 743, 571)  # frame included
-ABOUT_OUTER = (278, 250, 531, 244)
-BASE = 76
-FIXED_WORDS = "Вы проживете "
-RESULT_AT = (512, 448)
-LINK_CAPTION = "Мои программы"
-LINK_AT = (224, 488)
-MENU_ITEM = "О программе"
-ABOUT_CAPTION = "О программе"
-ABOUT_BUTTON = "ОК"
-ABOUT_TEXT = "\n".join([
-    "С помощью этой программ-теста вы можете узнать до какого ",
-    "возраста  вы доживете при выбранных ответах на вопросы. И ",
-    "сколько лет можно добавить, если скорректируете свой образ ",
-    "жизни.",
-    "Тест взят из Российской газеты №259 от 17 ноября 2011 года.",
-])
+# What the program must show, written out by hand once for every suite
+# (tests/oracle/questionnaire.json; the C++ suites read it through Oracle.h).
+ORACLE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "oracle",
+                           "questionnaire.json")
+with open(ORACLE_FILE, encoding="utf-8") as _file:
+    _ORACLE = json.load(_file)
+_LABELS = {label["name"]: label for label in _ORACLE["labels"]}
 
-# The statements in tab order: name, caption, years, exclusion group and the
-# designed rectangle in the client coordinates of the scrolled canvas.
-STATEMENTS = [
-    ("CheckBox1", "Вы мужчина", -3, "sex", (8, 8, 350, 17)),
-    ("CheckBox2", "Вы женщина", +4, "sex", (8, 32, 350, 17)),
-    ("CheckBox3", "Вы живете в городе, где больше 1000000 жителей", -2, "town", (8, 56, 350, 17)),
-    ("CheckBox4", "Вы живете в городе, где меньше 10000 жителей", +2, "town", (8, 80, 350, 17)),
-    ("CheckBox5", "Кто-то из ваших дедушек или бабушек прожил 85 лет или больше", +2, None,
-     (8, 104, 350, 17)),
-    ("CheckBox6", "Все ваши дедушки и бабушки дожили до 80 лет", +6, None, (8, 128, 350, 17)),
-    ("CheckBox7", "Один из ваших родителей умер до 50 лет от инфаркта или инсульта", +4, None,
-     (8, 152, 350, 25)),
-    ("CheckBox8", "Один из ваших родителей в возрасте до 50 лет заболел раком, имел проблемы "
-     "с сердцем или с детства страдал сахарным диабетом", -3, None, (8, 184, 350, 41)),
-    ("CheckBox9", "Вы зарабатываете больше 50000 евро в год", -2, None, (8, 232, 350, 17)),
-    ("CheckBox10", "У вас полное среднее образование", +1, None, (8, 256, 350, 17)),
-    ("CheckBox11", "У вас высшее образование", +2, None, (8, 280, 350, 17)),
-    ("CheckBox12", "Вы старше 65 лет, но тем не менее еще работаете", +3, None, (8, 304, 350, 17)),
-    ("CheckBox13", "У вас есть семья ", +5, "household", (8, 328, 350, 17)),
-    ("CheckBox14", "Вы живете один (одна)", -3, "household", (8, 352, 350, 17)),
-    ("CheckBox15", "Ваш возраст в настоящее время от 30 до 50 лет", +2, "age", (8, 376, 350, 17)),
-    ("CheckBox16", "Ваш возраст в настоящее время от 51 до 70 лет", +4, "age", (8, 400, 350, 17)),
-    ("CheckBox17", "Вы работаете в основном за письменным столом", -3, "work", (8, 424, 350, 17)),
-    ("CheckBox18", "Вы заняты физическим трудом", +3, "work", (8, 448, 350, 17)),
-    ("CheckBox20", "Вы спите ежедневно больше 10 часов", -4, None, (376, 56, 350, 17)),
-    ("CheckBox21", "Вы раздражительны, склонны к агрессии", -3, "temper", (376, 80, 350, 17)),
-    ("CheckBox22", "У вас спокойный, выдержанный характер", +3, "temper", (376, 104, 350, 17)),
-    ("CheckBox23", "Вы считаете себя счастливым", +1, "happiness", (376, 128, 350, 17)),
-    ("CheckBox24", "Вы считаете себя несчастливым", -2, "happiness", (376, 152, 350, 17)),
-    ("CheckBox25", "В этом году вы были оштрафованы за превышение скорости", -1, None,
-     (376, 176, 350, 25)),
-    ("CheckBox27", "Вы выпиваете в день больше одного стакана пива или бокала вина", -1, None,
-     (376, 280, 350, 33)),
-    ("CheckBox36", "Один раз в год вы проходите полное медицинское обследование", +2, None,
-     (376, 400, 350, 33)),
-    ("CheckBox30", "Вы занимаетесь спортом пять раз в неделю по 30 минут", +4, "sport",
-     (376, 8, 350, 17)),
-    ("CheckBox31", "Вы занимаетесь спортом два -три раза в неделю", +2, "sport", (376, 32, 350, 17)),
-    ("CheckBox19", "больше двух пачек сигарет", -8, "smoking", (392, 224, 273, 17)),
-    ("CheckBox26", "от одной до  двух пачек сигарет", -6, "smoking", (392, 242, 273, 17)),
-    ("CheckBox32", "от половины до целой пачки сигарет", -3, "smoking", (392, 262, 273, 17)),
-    ("CheckBox33", "больше 20 кг", -8, "overweight", (392, 340, 97, 17)),
-    ("CheckBox34", "от 15 до 20 кг", -4, "overweight", (392, 359, 97, 17)),
-    ("CheckBox35", "от 5 до 15 кг", -2, "overweight", (392, 378, 97, 17)),
-]
+CAPTION = _ORACLE["main_window"]["caption"]
+OUTER = tuple(_ORACLE["main_window"]["outer"])  # frame included
+ABOUT_OUTER = tuple(_ORACLE["about_window"]["outer"])
+BASE = _ORACLE["base_age"]
+FIXED_WORDS = _LABELS["Label4"]["text"]  # before the estimate
+RESULT_AT = tuple(_LABELS["Label1"]["place"][:2])  # the estimate
+LINK_CAPTION = _ORACLE["link"]["caption"]
+LINK_AT = tuple(_ORACLE["link"]["at"])
+MENU_ITEM = _ORACLE["main_window"]["menu_item"]
+ABOUT_CAPTION = _ORACLE["about_window"]["caption"]
+ABOUT_BUTTON = _ORACLE["about_window"]["button"]
+ABOUT_TEXT = "\n".join(_ORACLE["about_window"]["text"])
+
+# The statements in tab order: name, caption, years, exclusion group (None
+# for none) and the designed rectangle in the client coordinates of the
+# scrolled canvas.
+STATEMENTS = [(s["id"], s["caption"], s["years"], s["group"], tuple(s["box"]))
+              for s in _ORACLE["statements"]]
 BY_ID = {s[0]: s for s in STATEMENTS}
 TAB_ORDER = [s[0] for s in STATEMENTS]
 

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Run on a private headless sway (tests/with-wayland.sh): starts the program
+# and saves its main window with sway's title bar and border.
+#   capture-wayland.sh PATH/TO/lifespan OUTPUT.png
+set -euo pipefail
+program=$1
+output=$2
+
+runtime=$(mktemp -d)
+XDG_RUNTIME_DIR=$runtime "$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$runtime"' EXIT
+frame=$(python3 "$(dirname "$0")/sway-frame.py" "$pid")
+# Let it paint at that size.
+sleep 1.5
+grim -g "$frame" "$output"
+echo "wrote $output ($frame)"
