@@ -43,8 +43,8 @@ constexpr Twins FaceTwins[] = {
 // and the toolkit does not draw a bitmap face's Russian letters, not even
 // where the face holds the Russian code page. A family the desktop lacks
 // is neither scalable nor has a writing system. (QFontDatabase::hasFamily
-// would first run the name through fontconfig's substitution rules, about
-// a million instructions a call.)
+// would first run the name through fontconfig's substitution rules, some
+// 0.8 million instructions a call.)
 bool canShowTexts(const QString &family)
 {
     return QFontDatabase::isSmoothlyScalable(family)
