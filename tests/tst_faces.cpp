@@ -223,7 +223,14 @@ private slots:
         if (desktop == Desktop::Bitmap)
             QSKIP("no bitmap MS Sans Serif at hand: Debian's fonts-wine has one");
 #endif
-        if (desktop != Desktop::Missing) {
+        if (desktop == Desktop::Missing) {
+            // The suites' desktops (Debian's, and the offscreen one under
+            // Wine) have neither designed face.
+            const QStringList installed = QFontDatabase::families();
+            for (const char *designed : {"MS Sans Serif", "Times New Roman"})
+                QVERIFY2(!installed.contains(QLatin1String(designed), Qt::CaseInsensitive),
+                         qPrintable(QLatin1String(designed) + QLatin1String(" is installed here")));
+        } else {
             faces.add(desktop);
             if (QTest::currentTestFailed())
                 return;

@@ -12,7 +12,6 @@
 #include <QString>
 #include <QtEndian>
 
-#include <algorithm>
 #include <utility>
 
 namespace renamedface {
