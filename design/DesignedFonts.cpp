@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
-#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -38,77 +37,37 @@ constexpr Twins FaceTwins[] = {
     {QLatin1StringView("Times New Roman"), {QLatin1StringView("Liberation Serif")}},
 };
 
-bool isInstalled(const QStringList &families, QLatin1StringView family)
-{
-    // A family that several foundries make is listed as "Family [Foundry]".
-    for (const QString &name : families) {
-        if (name.startsWith(family, Qt::CaseInsensitive)
-            && (name.size() == family.size() || QStringView(name).sliced(family.size()).startsWith(u" [")))
-            return true;
-    }
-    return false;
-}
-
 // Every text of the windows is Russian. A face the toolkit cannot draw
 // Cyrillic in is as good as missing: it would borrow each letter from some
 // other face, of other metrics. Windows' MS Sans Serif is a bitmap face,
 // and the toolkit does not draw a bitmap face's Russian letters, not even
-// where the face holds the Russian code page.
-bool canShowTexts(const QStringList &families, QLatin1StringView family)
+// where the face holds the Russian code page. A family the desktop lacks
+// is neither scalable nor has a writing system. (QFontDatabase::hasFamily
+// would first run the name through fontconfig's substitution rules, some
+// 0.8 million instructions a call.)
+bool canShowTexts(const QString &family)
 {
-    return isInstalled(families, family) && QFontDatabase::isSmoothlyScalable(family)
+    return QFontDatabase::isSmoothlyScalable(family)
         && QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
 }
 
-QString installedFace(const QString &designed)
+QString installedFace(const Twins &twins)
 {
-    for (const Twins &twins : FaceTwins) {
-        if (designed.compare(twins.designed, Qt::CaseInsensitive) != 0)
-            continue;
-        const QStringList families = QFontDatabase::families();
-        if (canShowTexts(families, twins.designed))
-            return designed;
-        for (QLatin1StringView face : twins.faces) {
-            if (!face.isEmpty() && canShowTexts(families, face))
-                return face;
-        }
+    const QString designed(twins.designed);
+    if (canShowTexts(designed))
+        return designed;
+    for (QLatin1StringView face : twins.faces) {
+        if (!face.isEmpty() && canShowTexts(QString(face)))
+            return face;
     }
     return designed;
 }
 
-// The face is named outright rather than left to QFont's substitution
-// table: for a family it lacks, Qt first asks fontconfig for a whole
-// fallback list, a sort of every installed font, once per family and
-// script, before it looks at the substitutes.
-void applyDesignedFont(QWidget *widget)
-{
-    const QVariant height = widget->property(FontHeightProperty);
-    if (!height.isValid())
-        return;
-    QFont font = widget->font();
-    const int pixels = std::abs(height.toInt());
-    const QString face = installedFace(font.family());
-    if (font.pixelSize() == pixels && (font.resolveMask() & QFont::SizeResolved)
-        && face == font.family())
-        return;
-    font.setPixelSize(pixels);
-    if (face != font.family())
-        font.setFamilies({face});
-    widget->setFont(font);
-}
-
 } // namespace
-
-void applyDesignedFonts(QWidget *root)
-{
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    for (QWidget *widget : widgets)
-        applyDesignedFont(widget);
-}
 
 DesignedFontsOnSetup::DesignedFontsOnSetup()
 {
+    m_faces.resize(std::size(FaceTwins));
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -116,6 +75,43 @@ DesignedFontsOnSetup::~DesignedFontsOnSetup()
 {
     if (QCoreApplication *app = QCoreApplication::instance())
         app->removeEventFilter(this);
+}
+
+// The face is named outright rather than left to QFont's substitution
+// table: for a family it lacks, Qt first asks fontconfig for a whole
+// fallback list, a sort of every installed font, once per family and
+// script, before it looks at the substitutes.
+QString DesignedFontsOnSetup::faceFor(const QString &family)
+{
+    for (std::size_t i = 0; i < std::size(FaceTwins); ++i) {
+        if (family.compare(FaceTwins[i].designed, Qt::CaseInsensitive) != 0)
+            continue;
+        // A design gives dozens of widgets the same face, and the fonts
+        // installed do not change while one window is set up.
+        QString &face = m_faces[static_cast<qsizetype>(i)];
+        if (face.isNull())
+            face = installedFace(FaceTwins[i]);
+        // The designed face itself keeps the design's spelling.
+        return face.compare(family, Qt::CaseInsensitive) == 0 ? family : face;
+    }
+    return family;
+}
+
+void DesignedFontsOnSetup::applyDesignedFont(QWidget *widget)
+{
+    const QVariant height = widget->property(FontHeightProperty);
+    if (!height.isValid())
+        return;
+    QFont font = widget->font();
+    const int pixels = std::abs(height.toInt());
+    const QString face = faceFor(font.family());
+    if (font.pixelSize() == pixels && (font.resolveMask() & QFont::SizeResolved)
+        && face == font.family())
+        return;
+    font.setPixelSize(pixels);
+    if (face != font.family())
+        font.setFamilies({face});
+    widget->setFont(font);
 }
 
 bool DesignedFontsOnSetup::eventFilter(QObject *watched, QEvent *event)

@@ -3,21 +3,19 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 class QEvent;
 class QWidget;
 
 namespace formdesign {
 
-// Gives every widget under (and including) root that carries the design's
-// "fontHeight" property its pixel size, and the installed face of the same
-// metrics where the desktop lacks the designed one.
-void applyDesignedFonts(QWidget *root);
-
-// While one lives (around setupUi), a widget takes its designed font the
-// moment the design sets the height property, before its text is set: text
-// laid out and measured in the inherited font would be done again, and a
-// face loaded for nothing. applyDesignedFonts afterwards changes nothing.
+// While one lives (around setupUi), every widget that carries the design's
+// "fontHeight" property takes its pixel size, and the installed face of the
+// same metrics where the desktop lacks the designed one, the moment the
+// design sets that property, before its text is set: text laid out and
+// measured in the inherited font would be done again, and a face loaded
+// for nothing. This is the one place the designed fonts are given.
 class DesignedFontsOnSetup : public QObject
 {
 public:
@@ -26,6 +24,13 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void applyDesignedFont(QWidget *widget);
+    QString faceFor(const QString &family);
+
+    // The face found for each designed face, looked up once per window.
+    QStringList m_faces;
 };
 
 } // namespace formdesign

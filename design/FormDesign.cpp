@@ -1,6 +1,5 @@
 #include "FormDesign.h"
 
-#include "DesignedFonts.h"
 #include "ScreenScaling.h"
 #include "WindowPlacement.h"
 
@@ -13,7 +12,6 @@ namespace formdesign {
 
 void setUp(QWidget *form, QWidget *canvas)
 {
-    applyDesignedFonts(form);
     const QScreen *screen = form->screen();
     scaleToScreen(form, canvas, screen ? screen->logicalDotsPerInchY() : 96.0);
 

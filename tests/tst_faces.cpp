@@ -3,9 +3,11 @@
 // for a family it does not have (a fontconfig sort of every installed font,
 // once per family and script), and building the windows loads no face at a
 // size that no text is shown in. The windows are built once, first thing in
-// the process, while no face has been looked up yet.
+// the process, while no face has been looked up yet; for the faces on other
+// desktops, again once the faces those have are registered.
 
 #include "Oprogram.h"
+#include "RenamedFace.h"
 #include "UGlavn.h"
 
 #include <QAbstractButton>
@@ -44,6 +46,60 @@ void collectLookups(QtMsgType, const QMessageLogContext &context, const QString 
         failedLookups.append(lastRequested);
     }
 }
+
+} // namespace
+
+enum class Desktop { Missing, Installed, Bitmap, NoCyrillic };
+Q_DECLARE_METATYPE(Desktop)
+
+namespace {
+
+// The designs' faces, registered for one case and gone again with it (the
+// windows built on them first).
+class RegisteredFaces
+{
+public:
+    ~RegisteredFaces()
+    {
+        for (int id : std::as_const(m_ids))
+            QFontDatabase::removeApplicationFont(id);
+    }
+
+    void add(Desktop desktop)
+    {
+        if (desktop == Desktop::Bitmap) {
+            // Wine's MS Sans Serif: bitmap strikes only, Cyrillic included.
+            QVERIFY(keep(QFontDatabase::addApplicationFont(QStringLiteral(":/faces/ms_sans_serif.ttf"))));
+            QVERIFY(!QFontDatabase::isSmoothlyScalable(QStringLiteral("MS Sans Serif")));
+            return;
+        }
+        // The twins' own tables under the designed names.
+        const auto characters = desktop == Desktop::NoCyrillic ? renamedface::Characters::AsciiOnly
+                                                                : renamedface::Characters::AsInstalled;
+        const std::pair<QString, QString> names[] = {
+            {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("MS Sans Serif")},
+            {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")}};
+        for (const auto &[twin, designed] : names) {
+            const QByteArray data = renamedface::fontData(twin, designed, characters);
+            QVERIFY2(!data.isEmpty(), qPrintable(twin + QLatin1String(" is not installed")));
+            QVERIFY(keep(QFontDatabase::addApplicationFontFromData(data)));
+            QVERIFY(QFontDatabase::isSmoothlyScalable(designed));
+            QCOMPARE(QFontDatabase::writingSystems(designed).contains(QFontDatabase::Cyrillic),
+                     desktop != Desktop::NoCyrillic);
+        }
+    }
+
+private:
+    bool keep(int id)
+    {
+        if (id < 0)
+            return false;
+        m_ids.append(id);
+        return true;
+    }
+
+    QList<int> m_ids;
+};
 
 } // namespace
 
@@ -115,41 +171,77 @@ private slots:
         QVERIFY2(designed > 0, "the font-matching log named none of the designs' faces");
     }
 
+    // The face each control ends up with, on this desktop, which lacks the
+    // designs' faces, and on desktops made by registering faces: one that
+    // has them; one whose MS Sans Serif is a bitmap face, as Windows' is;
+    // one whose designed faces draw no Cyrillic. A designed face that cannot
+    // draw the Russian texts counts as missing.
     void faces_data()
     {
+        QTest::addColumn<Desktop>("desktop");
         QTest::addColumn<bool>("inAbout");
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("designed");
-        QTest::addColumn<QString>("twin");
+        QTest::addColumn<QString>("expected");
         const QString sans = QStringLiteral("MS Sans Serif");
         const QString serif = QStringLiteral("Times New Roman");
         const QString narrow = QStringLiteral("Liberation Sans Narrow");
         const QString liberationSerif = QStringLiteral("Liberation Serif");
-        QTest::newRow("statement") << false << "CheckBox1" << sans << narrow;
-        QTest::newRow("wrapped statement") << false << "CheckBox8" << sans << narrow;
-        QTest::newRow("result") << false << "Label1" << sans << narrow;
-        QTest::newRow("credit") << false << "Label5" << serif << liberationSerif;
-        QTest::newRow("link") << false << "LinkLabel1" << serif << liberationSerif;
-        QTest::newRow("main window") << false << "Form1" << serif << liberationSerif;
-        QTest::newRow("about text") << true << "Memo1" << sans << narrow;
-        QTest::newRow("about button") << true << "Button1" << sans << narrow;
+        QTest::newRow("missing: statement") << Desktop::Missing << false << "CheckBox1" << narrow;
+        QTest::newRow("missing: wrapped statement") << Desktop::Missing << false << "CheckBox8" << narrow;
+        QTest::newRow("missing: result") << Desktop::Missing << false << "Label1" << narrow;
+        QTest::newRow("missing: credit") << Desktop::Missing << false << "Label5" << liberationSerif;
+        QTest::newRow("missing: link") << Desktop::Missing << false << "LinkLabel1" << liberationSerif;
+        QTest::newRow("missing: main window") << Desktop::Missing << false << "Form1" << liberationSerif;
+        QTest::newRow("missing: about text") << Desktop::Missing << true << "Memo1" << narrow;
+        QTest::newRow("missing: about button") << Desktop::Missing << true << "Button1" << narrow;
+        QTest::newRow("installed: statement") << Desktop::Installed << false << "CheckBox1" << sans;
+        QTest::newRow("installed: result") << Desktop::Installed << false << "Label1" << sans;
+        QTest::newRow("installed: link") << Desktop::Installed << false << "LinkLabel1" << serif;
+        QTest::newRow("installed: main window") << Desktop::Installed << false << "Form1" << serif;
+        QTest::newRow("installed: about text") << Desktop::Installed << true << "Memo1" << sans;
+        QTest::newRow("bitmap: statement") << Desktop::Bitmap << false << "CheckBox1" << narrow;
+        QTest::newRow("bitmap: credit") << Desktop::Bitmap << false << "Label5" << liberationSerif;
+        QTest::newRow("bitmap: about button") << Desktop::Bitmap << true << "Button1" << narrow;
+        QTest::newRow("no Cyrillic: statement") << Desktop::NoCyrillic << false << "CheckBox1" << narrow;
+        QTest::newRow("no Cyrillic: link") << Desktop::NoCyrillic << false << "LinkLabel1" << liberationSerif;
+        QTest::newRow("no Cyrillic: about text") << Desktop::NoCyrillic << true << "Memo1" << narrow;
     }
 
     void faces()
     {
+        QFETCH(Desktop, desktop);
         QFETCH(bool, inAbout);
         QFETCH(QString, control);
-        QFETCH(QString, designed);
-        QFETCH(QString, twin);
+        QFETCH(QString, expected);
 
+        // The windows built at start-up saw this desktop's own faces; the
+        // others are built anew once the faces are registered.
+        RegisteredFaces faces;
+        std::unique_ptr<QWidget> built;
         QWidget *window = inAbout ? static_cast<QWidget *>(about.get()) : mainWindow.get();
+#ifndef LIFESPAN_BITMAP_FACE
+        if (desktop == Desktop::Bitmap)
+            QSKIP("no bitmap MS Sans Serif at hand: Debian's fonts-wine has one");
+#endif
+        if (desktop == Desktop::Missing) {
+            // The suites' desktops (Debian's, and the offscreen one under
+            // Wine) have neither designed face.
+            const QStringList installed = QFontDatabase::families();
+            for (const char *designed : {"MS Sans Serif", "Times New Roman"})
+                QVERIFY2(!installed.contains(QLatin1String(designed), Qt::CaseInsensitive),
+                         qPrintable(QLatin1String(designed) + QLatin1String(" is installed here")));
+        } else {
+            faces.add(desktop);
+            if (QTest::currentTestFailed())
+                return;
+            if (inAbout)
+                built = std::make_unique<TForm2>();
+            else
+                built = std::make_unique<TForm1>();
+            window = built.get();
+        }
         QWidget *widget = window->objectName() == control ? window : window->findChild<QWidget *>(control);
         QVERIFY(widget);
-        // A designed face that cannot draw the Russian texts counts as
-        // missing: a bitmap face, or one without Cyrillic.
-        const bool usable = QFontDatabase::hasFamily(designed) && QFontDatabase::isSmoothlyScalable(designed)
-            && QFontDatabase::writingSystems(designed).contains(QFontDatabase::Cyrillic);
-        const QString expected = usable ? designed : twin;
         QCOMPARE(widget->font().family(), expected);
         QCOMPARE(QFontInfo(widget->font()).family(), expected);
     }
