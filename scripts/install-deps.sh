@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages a task needs, only those that are missing:
 #   scripts/install-deps.sh build|test|windows [EXTRA-PACKAGE...]
+# build: to build the program; test: to build it and run the Linux suites;
+# windows: to cross-build it for Windows and run its suites under Wine
+# (scripts/windows.sh asks for it). scripts/test.sh runs both legs, and so
+# installs both sets; a Linux-only run installs no Wine.
 # Runs apt-get as root, through sudo otherwise. Quick when all is present.
 set -euo pipefail
 
@@ -24,12 +28,12 @@ windows_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
     g++-mingw-w64-x86-64-posix
     wine wine64 fonts-wine nsis locales
-    xvfb xauth x11-utils xdotool imagemagick tesseract-ocr python3-pil python3-gi gir1.2-atspi-2.0
+    xvfb xauth x11-utils openbox xdotool imagemagick tesseract-ocr python3-pil python3-gi gir1.2-atspi-2.0
 )
 
 case "${1:-build}" in
     build) wanted=("${build_packages[@]}") ;;
-    test) wanted=("${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
+    test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
     windows) wanted=("${windows_packages[@]}") ;;
     *) echo "usage: $0 build|test|windows [EXTRA-PACKAGE...]" >&2; exit 2 ;;
 esac
