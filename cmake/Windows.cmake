@@ -16,6 +16,17 @@ target_sources(lifespan PRIVATE ${PROJECT_BINARY_DIR}/generated/lifespan.rc)
 set_source_files_properties(${PROJECT_BINARY_DIR}/generated/lifespan.rc
     PROPERTIES OBJECT_DEPENDS ${LIFESPAN_ICON_ICO})
 
+# Stripping stamps a Windows program file with the time it ran, unless
+# SOURCE_DATE_EPOCH gives one: with the time of the sources' last change,
+# the installer and the archive ship the same bytes, build after build.
+# This first install rule sets it for the strips of every later one.
+execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    OUTPUT_VARIABLE sources_changed OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT sources_changed MATCHES "^[0-9]+$")
+    set(sources_changed 0)
+endif()
+install(CODE "set(ENV{SOURCE_DATE_EPOCH} ${sources_changed})")
+
 # There is no windeployqt for a cross-built kit: the libraries and plug-ins
 # the program loads are named here. Everything goes into one folder.
 set(qt_libraries Qt6::Core Qt6::Gui Qt6::Widgets)

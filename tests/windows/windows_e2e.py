@@ -65,7 +65,7 @@ SW_SHOWNORMAL, SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE = 1, 3, 7
 # The installer's and the uninstaller's exit codes beside 0 (README).
 EXIT_CANCELLED, EXIT_PROGRAM_OPEN, EXIT_LATER_VERSION_INSTALLED, EXIT_RESTART_NEEDED = 1, 3, 4, 3010
 # Message box buttons.
-IDOK, IDCANCEL, IDRETRY = 1, 2, 4
+IDOK, IDCANCEL, IDRETRY, IDYES = 1, 2, 4, 6
 
 TIMEOUT = 20.0
 
@@ -712,13 +712,15 @@ class ProgramOpen(unittest.TestCase):
         self.program.close()
         wintool("command", str(box["hwnd"]), str(IDRETRY))
         # The installer's first page, the licence, before any file is
-        # touched: the installation is left there.
+        # touched: the user leaves there, and confirms.
         def first_page():
             pages = [w for w in top_windows() if w["pid"] == box["pid"] and w["hwnd"] != box["hwnd"]]
             return bool(pages), pages
-        wait_for(first_page, "the installer's first page")
-        wintool("kill", str(box["pid"]))
-        finish()
+        page = wait_for(first_page, "the installer's first page")[0]
+        wintool("close", str(page["hwnd"]))
+        confirm, _ = message_box(exclude={box["hwnd"]})
+        wintool("command", str(confirm["hwnd"]), str(IDYES))
+        self.assertEqual(finish(), EXIT_CANCELLED)
         self.assertEqual(installed_state(INSTALL_DIR), self.before)
 
 
