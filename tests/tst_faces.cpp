@@ -70,7 +70,6 @@ public:
         if (desktop == Desktop::Bitmap) {
             // Wine's MS Sans Serif: bitmap strikes only, Cyrillic included.
             QVERIFY(keep(QFontDatabase::addApplicationFont(QStringLiteral(":/faces/ms_sans_serif.ttf"))));
-            QVERIFY(!QFontDatabase::isSmoothlyScalable(QStringLiteral("MS Sans Serif")));
             return;
         }
         // The twins' own tables under the designed names.
@@ -234,6 +233,16 @@ private slots:
             faces.add(desktop);
             if (QTest::currentTestFailed())
                 return;
+            if (desktop == Desktop::Bitmap) {
+#ifdef Q_OS_WIN
+                // Qt's own font database (the offscreen platform's on
+                // Windows) reads every font file as scalable, bitmap strikes
+                // too: the bitmap face cannot be set up. The main window's
+                // layout on the Windows platform under Wine meets it for real.
+                QSKIP("this font database takes every face for scalable");
+#endif
+                QVERIFY(!QFontDatabase::isSmoothlyScalable(QStringLiteral("MS Sans Serif")));
+            }
             if (inAbout)
                 built = std::make_unique<TForm2>();
             else
