@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Start-up benchmark of the Windows program under Wine: Lifespan.exe from the
+# portable archive against the minimal Qt Widgets window (bench/minimal.cpp),
+# cross-built with the same Qt kit and compiler and put beside it, so that
+# both load the very same Qt libraries, plug-ins and C++ runtime. On a private
+# X server (Xvfb with openbox), in a private Wine prefix with one persistent
+# wineserver, bench/winwatch.cpp starts them in turn, alternating, after one
+# unmeasured start of each, and takes for each start the time from
+# CreateProcess to its first visible window, and one second later the peak
+# working set and the private memory. Prints the medians and the targets, as
+# bench/run.sh does on Linux.
+#   bench/windows.sh [RUNS] [BUILD_DIR]
+# RUNS: starts of each (default 15). BUILD_DIR: where scripts/windows.sh made
+# lifespan-VERSION-win64.zip (default build-windows). The benchmark's own
+# builds and its Wine prefix go into BENCH_DIR (default build-windows-bench).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
+
+if [ "${1:-}" != --inside ]; then
+    runs=${1:-15}
+    build_dir=${2:-build-windows}
+    bench_dir=$(realpath -m "${BENCH_DIR:-build-windows-bench}")
+    archive=$(ls "$build_dir"/lifespan-*-win64.zip 2>/dev/null | tail -n 1 || true)
+    [ -n "$archive" ] || { echo "bench: no lifespan-*-win64.zip in $build_dir: run scripts/windows.sh" >&2; exit 2; }
+    archive=$(realpath "$archive")
+    scripts/install-deps.sh windows openbox
+    # The kit that built the archive; this never builds one.
+    kit=$(scripts/windows-kit.sh --path)
+    [ -f "$kit/.complete" ] || { echo "bench: no Qt kit in $kit: run scripts/windows.sh" >&2; exit 2; }
+
+    cmake -S bench -B "$bench_dir/build" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_PREFIX_PATH="$kit" -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+    cmake --build "$bench_dir/build" --parallel "$(nproc)" --target minimal winwatch >/dev/null
+    tests/windows/wine-prefix.sh "$bench_dir/wineprefix"
+
+    folder=$(mktemp -d)
+    trap 'rm -rf "$folder"' EXIT
+    (cd "$folder" && cmake -E tar xf "$archive")
+    program=$(find "$folder" -name Lifespan.exe -print -quit)
+    [ -n "$program" ] || { echo "bench: no Lifespan.exe in $archive" >&2; exit 2; }
+    # Stripped, as CPack strips the program in the archive.
+    x86_64-w64-mingw32-strip -o "$(dirname "$program")/minimal.exe" "$bench_dir/build/minimal.exe"
+    tests/with-desktop.sh "$0" --inside "$runs" "$bench_dir" "$(dirname "$program")"
+    exit
+fi
+
+# On the private display from here on.
+runs=$2
+bench_dir=$3
+folder=$4
+export WINEPREFIX=$bench_dir/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+results=$(mktemp)
+trap 'wineserver -k 2>/dev/null || true; rm -f "$results" "$results.err"' EXIT
+# One server for the whole run, which the first start would otherwise pay for.
+wineserver -p
+# Through files: Wine's helper processes would hold a pipe open.
+wine "$bench_dir/build/winwatch.exe" "$runs" \
+    "$(windows_path "$folder/minimal.exe")" "$(windows_path "$folder/Lifespan.exe")" \
+    >"$results" 2>"$results.err" </dev/null || { tr -d '\r' <"$results.err" >&2; exit 1; }
+sed -i 's/\r$//' "$results"
+
+median() { # NAME COLUMN
+    awk -v name="$1" -v col="$2" '$1 == name { print $col }' "$results" | sort -g |
+        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+min_ms=$(median minimal 2); life_ms=$(median Lifespan 2)
+min_kb=$(median minimal 3); life_kb=$(median Lifespan 3)
+min_pv=$(median minimal 4); life_pv=$(median Lifespan 4)
+
+echo "runs: $runs of each, alternating, under $(wine --version) on $DISPLAY"
+printf '%-10s %14s %14s %14s\n' "" "start-up, ms" "peak WS, kB" "private, kB"
+printf '%-10s %14.1f %14d %14d\n' minimal "$min_ms" "$min_kb" "$min_pv"
+printf '%-10s %14.1f %14d %14d\n' lifespan "$life_ms" "$life_kb" "$life_pv"
+# The same targets as on Linux (bench/run.sh).
+awk -v a="$life_ms" -v b="$min_ms" -v c="$life_kb" -v d="$min_kb" -v e="$life_pv" -v f="$min_pv" 'BEGIN {
+    printf "start-up  lifespan/minimal %.3f (target <= 1.05): %s\n", a / b, (a / b <= 1.05) ? "met" : "NOT met"
+    printf "peak WS   lifespan/minimal %.3f (target <= 1.05): %s\n", c / d, (c / d <= 1.05) ? "met" : "NOT met"
+    printf "private   lifespan-minimal %+d kB (target <= +450 kB): %s\n", e - f, (e - f <= 450) ? "met" : "NOT met"
+}'
