@@ -45,30 +45,13 @@ for ((i = 1; i <= runs; i++)); do
     measure lifespan "$build_dir/lifespan"
 done
 
-median() { # NAME COLUMN
-    awk -v name="$1" -v col="$2" '$1 == name { print $col }' "$results" | sort -g |
-        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-min_ms=$(median minimal 2); life_ms=$(median lifespan 2)
-min_kb=$(median minimal 3); life_kb=$(median lifespan 3)
-min_pv=$(median minimal 4); life_pv=$(median lifespan 4)
-
 # Latency: median and 99th percentile of each platform's samples.
 read -r off_med off_p99 off_n < <(QT_QPA_PLATFORM=offscreen "$build_dir/bench/toggle" "$toggles")
 read -r x_med x_p99 x_n < <(QT_QPA_PLATFORM=xcb "$build_dir/bench/toggle" "$toggles")
 
-echo "runs: $runs of each, alternating, on $DISPLAY"
-printf '%-10s %14s %14s %14s\n' "" "start-up, ms" "peak RSS, kB" "private, kB"
-printf '%-10s %14.1f %14d %14d\n' minimal "$min_ms" "$min_kb" "$min_pv"
-printf '%-10s %14.1f %14d %14d\n' lifespan "$life_ms" "$life_kb" "$life_pv"
-# The targets are the floor of this design: the About window is built at
-# start-up, hidden, which costs about 450 kB of peak and 50 kB of private
-# memory that a minimal window does not have.
-awk -v a="$life_ms" -v b="$min_ms" -v c="$life_kb" -v d="$min_kb" -v e="$life_pv" -v f="$min_pv" 'BEGIN {
-    printf "start-up  lifespan/minimal %.3f (target <= 1.05): %s\n", a / b, (a / b <= 1.05) ? "met" : "NOT met"
-    printf "peak RSS  lifespan/minimal %.3f (target <= 1.05): %s\n", c / d, (c / d <= 1.05) ? "met" : "NOT met"
-    printf "private   lifespan-minimal %+d kB (target <= +450 kB): %s\n", e - f, (e - f <= 450) ? "met" : "NOT met"
-}'
+# shellcheck source=report.sh
+. bench/report.sh
+startup_report "$results" minimal lifespan "runs: $runs of each, alternating, on $DISPLAY" "peak RSS"
 for leg in "offscreen $off_med $off_p99 $off_n" "xcb $x_med $x_p99 $x_n"; do
     set -- $leg
     awk -v leg="$1" -v med="$2" -v p99="$3" -v n="$4" 'BEGIN {

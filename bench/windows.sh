@@ -63,21 +63,7 @@ wine "$bench_dir/build/winwatch.exe" "$runs" \
     >"$results" 2>"$results.err" </dev/null || { tr -d '\r' <"$results.err" >&2; exit 1; }
 sed -i 's/\r$//' "$results"
 
-median() { # NAME COLUMN
-    awk -v name="$1" -v col="$2" '$1 == name { print $col }' "$results" | sort -g |
-        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-min_ms=$(median minimal 2); life_ms=$(median Lifespan 2)
-min_kb=$(median minimal 3); life_kb=$(median Lifespan 3)
-min_pv=$(median minimal 4); life_pv=$(median Lifespan 4)
-
-echo "runs: $runs of each, alternating, under $(wine --version) on $DISPLAY"
-printf '%-10s %14s %14s %14s\n' "" "start-up, ms" "peak WS, kB" "private, kB"
-printf '%-10s %14.1f %14d %14d\n' minimal "$min_ms" "$min_kb" "$min_pv"
-printf '%-10s %14.1f %14d %14d\n' lifespan "$life_ms" "$life_kb" "$life_pv"
-# The same targets as on Linux (bench/run.sh).
-awk -v a="$life_ms" -v b="$min_ms" -v c="$life_kb" -v d="$min_kb" -v e="$life_pv" -v f="$min_pv" 'BEGIN {
-    printf "start-up  lifespan/minimal %.3f (target <= 1.05): %s\n", a / b, (a / b <= 1.05) ? "met" : "NOT met"
-    printf "peak WS   lifespan/minimal %.3f (target <= 1.05): %s\n", c / d, (c / d <= 1.05) ? "met" : "NOT met"
-    printf "private   lifespan-minimal %+d kB (target <= +450 kB): %s\n", e - f, (e - f <= 450) ? "met" : "NOT met"
-}'
+# shellcheck source=report.sh
+. bench/report.sh
+startup_report "$results" minimal Lifespan "runs: $runs of each, alternating, under $(wine --version) on $DISPLAY" \
+    "peak WS"
