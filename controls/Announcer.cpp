@@ -1,10 +1,12 @@
 #include "Announcer.h"
 
+#include "PlatformAnnouncer.h"
+
 #include <QAccessible>
 #include <QMetaObject>
 
-Announcer::Announcer(QWidget *parent)
-    : QWidget(parent)
+Announcer::Announcer(const QString &activity, QWidget *parent)
+    : QWidget(parent), m_activity(activity)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -31,4 +33,5 @@ void Announcer::present()
     QAccessible::updateAccessibility(&renamed);
 #endif
     show();
+    controls::announceThroughPlatform(*this, m_message, m_activity);
 }

@@ -1,7 +1,9 @@
 // An invisible control through which a window tells a screen reader what
 // changed elsewhere on it: the message is spoken without anything moving,
-// appearing or taking the focus on screen. Screen readers speak a
-// notification when it appears, so each message shows the control anew.
+// appearing or taking the focus on screen. Screen readers on Linux speak a
+// notification when it appears, so each message shows the control anew;
+// where a platform's readers hear nothing of that, the message also goes to
+// them through the platform (PlatformAnnouncer.h).
 #pragma once
 
 #include <QWidget>
@@ -11,7 +13,9 @@ class Announcer : public QWidget
     Q_OBJECT
 
 public:
-    explicit Announcer(QWidget *parent = nullptr);
+    // ACTIVITY names what the messages are about, for readers that group
+    // or mute messages by kind.
+    explicit Announcer(const QString &activity, QWidget *parent = nullptr);
 
     QString message() const { return m_message; }
 
@@ -22,6 +26,7 @@ public:
 private:
     void present();
 
+    QString m_activity;
     QString m_message;
     bool m_pending = false;
 };

@@ -34,7 +34,7 @@ TForm1::TForm1(QWidget *parent)
     // design's binding is kept, queued.
     if (disconnect(ui->N1, SIGNAL(triggered()), this, SLOT(N1Click())))
         connect(ui->N1, SIGNAL(triggered()), this, SLOT(N1Click()), Qt::QueuedConnection);
-    m_resultAnnouncer = new Announcer(ui->Canvas);
+    m_resultAnnouncer = new Announcer(QStringLiteral(LIFESPAN_APP_ID ".Estimate"), ui->Canvas);
     ui->CheckBox1->setFocus();
     FormCreate();
 }

@@ -12,7 +12,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$PWD
 
-# Only what the program and its tests use: Core, Gui, Widgets and Test.
+# Only what the program and its tests use: Core, Gui, Widgets and Test, the
+# Windows and offscreen platforms and the Windows styles. The build's own
+# timing (build-times.txt in the kit) shows where the rest went: the
+# Direct2D platform plug-in compiles the Windows plug-in's sources a second
+# time, and the graphics view, the dialogs and the document writers are
+# classes the program never makes.
 configure_options=(
     -release -shared -xplatform win32-g++ -qt-host-path /usr
     -nomake examples -nomake tests
@@ -20,6 +25,12 @@ configure_options=(
     -no-feature-printsupport -no-feature-tabletevent -no-feature-vulkan
     -no-dbus -no-opengl -no-icu
     -qt-zlib -qt-pcre -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-doubleconversion
+    -no-feature-direct2d -no-feature-gif -no-feature-ico -no-feature-movie
+    -no-feature-pdf -no-feature-textodfwriter
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+    -no-feature-sessionmanager -no-feature-systemtrayicon
+    -no-feature-graphicsview -no-feature-mdiarea -no-feature-calendarwidget -no-feature-wizard
+    -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog
 )
 
 qt_source_version() {
@@ -86,6 +97,9 @@ mkdir -p "$work/build"
     cmake --build . --parallel "$(nproc)" >"$work/build.log" 2>&1 \
         || { grep -m 20 -B 2 -A 10 'error' "$work/build.log" >&2; exit 1; }
     cmake --install . >"$work/install.log" 2>&1 || { tail -n 40 "$work/install.log" >&2; exit 1; }
+    # Where the build's time went, by folder of the source tree: the
+    # figures to weigh the next change of the configure line against.
+    "$here/scripts/kit-build-times.py" .ninja_log >"$kit/build-times.txt"
 )
 touch "$kit/.complete"
 echo "windows-kit: built in $(( (SECONDS - started) / 60 )) min, $(du -sh "$kit" | cut -f1)" >&2

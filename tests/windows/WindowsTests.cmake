@@ -17,6 +17,14 @@ add_test(NAME windows_earlier_version
 set_tests_properties(windows_earlier_version PROPERTIES
     LABELS windows TIMEOUT 1200 FIXTURES_SETUP earlier_version)
 
+# A recording stand-in for Windows' UI Automation core: the end-to-end suite
+# puts it into the Wine prefix's system folder and reads what the program
+# asks Windows to say to a screen reader.
+add_library(lifespan_uia_recorder SHARED ${CMAKE_CURRENT_LIST_DIR}/uia-recorder.cpp)
+set_target_properties(lifespan_uia_recorder PROPERTIES OUTPUT_NAME uiautomationcore PREFIX "")
+target_link_options(lifespan_uia_recorder PRIVATE -static)
+target_link_libraries(lifespan_uia_recorder PRIVATE oleaut32)
+
 # scripts/windows.sh makes the installer and the archive with CPack before
 # the tests run.
 set(package ${PROJECT_BINARY_DIR}/lifespan-${PROJECT_VERSION}-win64)
@@ -27,7 +35,7 @@ add_test(NAME windows_e2e
 # Wine itself.
 set_tests_properties(windows_e2e PROPERTIES LABELS windows TIMEOUT 900
     FIXTURES_REQUIRED earlier_version
-    ENVIRONMENT LIFESPAN_EARLIER_INSTALLER=${earlier}/lifespan-0.9.0-win64.exe)
+    ENVIRONMENT "LIFESPAN_EARLIER_INSTALLER=${earlier}/lifespan-0.9.0-win64.exe;LIFESPAN_UIA_RECORDER=$<TARGET_FILE:lifespan_uia_recorder>")
 
 # The main window's boxes and labels on Qt's Windows platform, with the faces
 # Wine offers as Windows' own (the offscreen suites read the Liberation faces

@@ -22,6 +22,7 @@ import collections
 import hashlib
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -31,7 +32,7 @@ import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from lifespan_e2e import (ABOUT_CAPTION, ABOUT_OUTER, BASE, BY_ID, CAPTION,  # noqa: E402
-                          LINK_AT, OUTER, RESULT_AT, STATEMENTS)
+                          FIXED_WORDS, LINK_AT, OUTER, RESULT_AT, STATEMENTS)
 
 from PIL import Image, ImageFilter, ImageOps  # noqa: E402
 
@@ -44,6 +45,8 @@ LINK_HOST = os.environ["LIFESPAN_LINK_HOST"]
 OPENED = os.path.join(WORK, "opened")
 
 EARLIER_INSTALLER = os.environ.get("LIFESPAN_EARLIER_INSTALLER")
+# The recording stand-in for Windows' UI Automation core (uia-recorder.cpp).
+UIA_RECORDER = os.environ.get("LIFESPAN_UIA_RECORDER")
 
 # Wine names the user folder after $USER (windows-e2e.sh gives a Cyrillic one).
 USER_NAME = os.environ["USER"]
@@ -202,13 +205,14 @@ class Program:
     """The installed program, started as a user starts it, and what the
     desktop shows of it."""
 
-    def __init__(self, show=None, program=PROGRAM):
+    def __init__(self, show=None, program=PROGRAM, environment=None):
         self.process = None
         # A program closed just before may still be on its way out.
         earlier = {w["pid"] for w in top_windows(visible=False) if w["title"] == CAPTION}
         if show is None:
             self.process = subprocess.Popen(["wine", program], stdin=subprocess.DEVNULL,
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                            env={**os.environ, **(environment or {})})
         else:
             wintool("launch", str(show), windows_path(program))
         # Started minimised, the main window is hidden with its taskbar button.
@@ -601,6 +605,129 @@ class Starting(unittest.TestCase):
         self.assertEqual(program.process.wait(timeout=TIMEOUT), 0)
 
 
+# UI Automation's numbers, from the Windows SDK.
+UIA_TOGGLE_STATE, UIA_CHECK_BOX = 30086, 50002
+NOTIFICATION_KINDS = {2: "ActionCompleted", 4: "Other"}
+# The processing modes that queue a notification behind the reader's speech:
+# ImportantAll, All, CurrentThenMostRecent (never a MostRecent one).
+QUEUEING = {0: "ImportantAll", 2: "All", 4: "CurrentThenMostRecent"}
+
+
+@unittest.skipUnless(UIA_RECORDER, "LIFESPAN_UIA_RECORDER names no recording UI Automation core")
+class ScreenReader(unittest.TestCase):
+    """What the program asks Windows to tell a screen reader, recorded by a
+    stand-in for the UI Automation core in the prefix's system folder. The
+    suite first asks the main window for its UI Automation root, as a
+    reader does, which turns Qt's accessibility on."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.core = os.path.join(PREFIX, "drive_c", "windows", "system32", "uiautomationcore.dll")
+        cls.wines_core = cls.core + ".wine"
+        shutil.copy2(cls.core, cls.wines_core)
+        shutil.copy(UIA_RECORDER, cls.core)
+
+    @classmethod
+    def tearDownClass(cls):
+        os.replace(cls.wines_core, cls.core)
+
+    def start(self, recorder=True):
+        self.record = os.path.join(WORK, "uia-record.jsonl")
+        if os.path.exists(self.record):
+            os.remove(self.record)
+        overrides = os.environ["WINEDLLOVERRIDES"] + (";uiautomationcore=n" if recorder else "")
+        program = Program(environment={"WINEDLLOVERRIDES": overrides,
+                                       "LIFESPAN_UIA_RECORD": windows_path(self.record)})
+        self.addCleanup(program.close)
+        program.wait_state(None, set())
+        wintool("uia-root", str(program.window["hwnd"]))
+        return program
+
+    def recorded(self):
+        if not os.path.exists(self.record):
+            return []
+        with open(self.record, encoding="utf-8") as record:
+            return [json.loads(line) for line in record]
+
+    def notifications(self):
+        return [event for event in self.recorded() if event["event"] == "notification"]
+
+    def wait_notifications(self, texts):
+        def heard():
+            seen = [event["text"] for event in self.notifications()]
+            return seen == texts, seen
+        wait_for(heard, f"the notifications {texts}")
+
+    def test_each_new_estimate_is_notified_once_from_the_main_window(self):
+        program = self.start()
+        wait_for(lambda: (any(event["event"] == "root" for event in self.recorded()), self.recorded()),
+                 "the main window to hand its root element to UI Automation")
+        # Space first: the first statement holds the focus from the start.
+        # A click on a greyed statement changes nothing and says nothing.
+        steps = [("key", "CheckBox1"), ("mouse", "CheckBox2"), ("mouse", "CheckBox13"),
+                 ("mouse", "CheckBox13"), ("key", "CheckBox13"), ("mouse", "CheckBox1")]
+        clicks, expected = [], []
+        for how, name in steps:
+            with self.subTest(how=how, name=name):
+                if how == "key":
+                    xdotool("key", "space")
+                else:
+                    program.click_statement(name)
+                before = expected_after(clicks)
+                clicks.append(name)
+                after = expected_after(clicks)
+                program.wait_state(*after)
+                if after != before:
+                    expected.append(FIXED_WORDS + str(after[0]))
+                self.wait_notifications(expected)
+
+        # Opening and closing the About window says nothing either: the next
+        # change is the next notification.
+        x, y = program.window["client"][:2]
+        xdotool("mousemove", "--sync", str(x + 30), str(y + 8), "click", "1")
+        wintool("close", str(window_titled(ABOUT_CAPTION)["hwnd"]))
+        wait_for(lambda: (not any(w["title"] == ABOUT_CAPTION for w in top_windows()), None),
+                 "the About window to close")
+        program.click_statement("CheckBox36")
+        clicks.append("CheckBox36")
+        program.wait_state(*expected_after(clicks))
+        expected.append(FIXED_WORDS + str(expected_after(clicks)[0]))
+        self.wait_notifications(expected)
+
+        events = self.recorded()
+        main = program.window
+        for notification in self.notifications():
+            with self.subTest(notification=notification["text"]):
+                self.assertIn(notification["kind"], NOTIFICATION_KINDS)
+                self.assertIn(notification["processing"], QUEUEING)
+                self.assertEqual(notification["activity"], "org.example.Lifespan.Estimate")
+                # From the main window itself: tied to its handle, with its size.
+                host = notification["element"]["host"]
+                self.assertEqual((host["hwnd"], host["title"]), (main["hwnd"], CAPTION))
+                self.assertGreater(host["rect"][2] * host["rect"][3], 0)
+        # Each notification follows the box's own new state; none comes
+        # before the first change.
+        toggles = [event for event in events if event["event"] == "property" and event["id"] == UIA_TOGGLE_STATE]
+        order = [event["event"] for event in events if event["event"] in ("property", "notification")
+                 and event.get("id", UIA_TOGGLE_STATE) == UIA_TOGGLE_STATE]
+        self.assertEqual(order, ["property", "notification"] * len(expected))
+        self.assertEqual([event["new"] for event in toggles], [1, 1, 0, 1, 0, 1])
+        # The toggled boxes, asked once the raise call has returned: a check
+        # box named by its whole statement.
+        described = {event["seq"]: event for event in events if event["event"] == "element"}
+        toggled = ["CheckBox1", "CheckBox13", "CheckBox13", "CheckBox13", "CheckBox1", "CheckBox36"]
+        self.assertEqual([(described[event["seq"]]["name"], described[event["seq"]]["control_type"])
+                          for event in toggles],
+                         [(BY_ID[name][1], UIA_CHECK_BOX) for name in toggled])
+
+    def test_wines_own_core_leaves_the_program_working(self):
+        program = self.start(recorder=False)
+        program.click_statement("CheckBox1")
+        program.wait_state(*expected_after(["CheckBox1"]))
+        # Wine's own core took the question: nothing reached the recorder.
+        self.assertFalse(os.path.exists(self.record))
+
+
 def restart_desktop(dpi):
     """Windows takes a new dpi at the next sign-in: the Wine session and its
     desktop start again with it."""
@@ -814,7 +941,8 @@ class Upgrade(unittest.TestCase):
 def load_tests(loader, tests, pattern):
     # Install first, uninstall last; the rest in between.
     suite = unittest.TestSuite()
-    for case in (Installer, MainWindow, AboutWindow, Starting, ScaledScreen, ProgramOpen, Upgrade, FileInUse):
+    for case in (Installer, MainWindow, AboutWindow, Starting, ScreenReader, ScaledScreen, ProgramOpen, Upgrade,
+                 FileInUse):
         suite.addTests(loader.loadTestsFromTestCase(case))
     return suite
 

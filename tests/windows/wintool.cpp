@@ -11,6 +11,7 @@
 //   wintool texts HWND              the class and text of each control in a window
 //   wintool command HWND ID         presses the dialog button ID (IDRETRY 4, IDCANCEL 2, IDOK 1)
 //   wintool kill PID                ends a process at once
+//   wintool uia-root HWND           asks a window for its UI Automation root, as a screen reader does first
 // Plain Win32, no Qt: it sees the program as Windows does.
 
 #include <windows.h>
@@ -259,7 +260,18 @@ int main()
             CloseHandle(process);
         return ended ? 0 : 1;
     }
+    if (verb == L"uia-root" && count == 3) {
+        // UiaRootObjectId: a UI Automation client's first question to a
+        // window, which turns Qt's accessibility on.
+        constexpr LPARAM uiaRootObjectId = -25;
+        DWORD_PTR answer = 0;
+        const LRESULT sent = SendMessageTimeoutW(windowFrom(args[2]), WM_GETOBJECT, 0, uiaRootObjectId,
+                                                 SMTO_ABORTIFHUNG, 10000, &answer);
+        std::printf("{\"answered\": %s}\n", sent ? "true" : "false");
+        return sent ? 0 : 1;
+    }
     std::fprintf(stderr, "usage: wintool windows | workarea | close HWND | launch SHOW PROGRAM | record FILE ARG...\n"
-                         "       | run COMMAND-LINE | hold FILE UNTIL | texts HWND | command HWND ID | kill PID\n");
+                         "       | run COMMAND-LINE | hold FILE UNTIL | texts HWND | command HWND ID | kill PID\n"
+                         "       | uia-root HWND\n");
     return 2;
 }

@@ -1,0 +1,7 @@
+#include "PlatformAnnouncer.h"
+
+namespace controls {
+
+void announceThroughPlatform(const QWidget &, const QString &, const QString &) {}
+
+} // namespace controls
