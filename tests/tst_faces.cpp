@@ -218,10 +218,6 @@ private slots:
         RegisteredFaces faces;
         std::unique_ptr<QWidget> built;
         QWidget *window = inAbout ? static_cast<QWidget *>(about.get()) : mainWindow.get();
-#ifndef LIFESPAN_BITMAP_FACE
-        if (desktop == Desktop::Bitmap)
-            QSKIP("no bitmap MS Sans Serif at hand: Debian's fonts-wine has one");
-#endif
         if (desktop == Desktop::Missing) {
             // The suites' desktops (Debian's, and the offscreen one under
             // Wine) have neither designed face.

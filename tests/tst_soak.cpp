@@ -8,7 +8,7 @@
 
 #include "DesktopOpener.h"
 #include "Oprogram.h"
-#include "Statements.h"
+#include "Oracle.h"
 #include "UGlavn.h"
 #include "WindowFixture.h"
 
@@ -103,7 +103,9 @@ private slots:
         });
         dialogDriver.start();
 
-        const auto &table = questionnaire::statements();
+        // The statements, their years and groups as written by hand, not as
+        // the program has them.
+        const QList<oracle::Statement> &table = oracle::statements();
         const QRect area(QPoint(0, 0), main.size());
         for (int event = 0; event < events; ++event) {
             const QByteArray where = "seed " + QByteArray::number(seed) + ", event " + QByteArray::number(event);
@@ -118,8 +120,7 @@ private slots:
             }
             case 4: {
                 // Aim at a box, so that the statements get ticked often.
-                const auto *b = main.findChild<QAbstractButton *>(
-                    QString::fromUtf8(table[below(int(table.size()))].id.data()));
+                const auto *b = main.findChild<QAbstractButton *>(table[below(int(table.size()))].id);
                 const QPoint at = b->mapTo(&main, QPoint(below(b->width()), below(b->height())));
                 QTest::mouseClick(mainHandle, Qt::LeftButton, {}, at);
                 break;
@@ -144,8 +145,7 @@ private slots:
             case 9: {
                 // A screen reader's Toggle or Press on any statement; a
                 // Press clicks a moment later, amid the events that follow.
-                auto *b = main.findChild<QAbstractButton *>(
-                    QString::fromUtf8(table[below(int(table.size()))].id.data()));
+                auto *b = main.findChild<QAbstractButton *>(table[below(int(table.size()))].id);
                 static const QString actions[] = {QAccessibleActionInterface::toggleAction(),
                                                   QAccessibleActionInterface::pressAction()};
                 QAccessible::queryAccessibleInterface(b)->actionInterface()->doAction(actions[below(2)]);
@@ -168,11 +168,11 @@ private slots:
             }
 
             QVERIFY2(!about.isVisible(), where);
-            std::int32_t expected = questionnaire::BaseAge;
+            int expected = oracle::baseAge();
             bool anyTicked = false;
             std::map<questionnaire::Group, int> perGroup;
             for (const auto &s : table) {
-                const auto *b = main.findChild<QAbstractButton *>(QString::fromUtf8(s.id.data()));
+                const auto *b = main.findChild<QAbstractButton *>(s.id);
                 if (!b->isChecked())
                     continue;
                 anyTicked = true;

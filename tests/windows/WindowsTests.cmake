@@ -35,7 +35,7 @@ add_test(NAME windows_e2e
 # Wine itself.
 set_tests_properties(windows_e2e PROPERTIES LABELS windows TIMEOUT 900
     FIXTURES_REQUIRED earlier_version
-    ENVIRONMENT "LIFESPAN_EARLIER_INSTALLER=${earlier}/lifespan-0.9.0-win64.exe;LIFESPAN_UIA_RECORDER=$<TARGET_FILE:lifespan_uia_recorder>")
+    ENVIRONMENT "LIFESPAN_EARLIER_INSTALLER=${earlier}/lifespan-0.9.0-win64.exe;LIFESPAN_UIA_RECORDER=$<TARGET_FILE:lifespan_uia_recorder>;LIFESPAN_E2E_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts/windows_e2e")
 
 # The main window's boxes and labels on Qt's Windows platform, with the faces
 # Wine offers as Windows' own (the offscreen suites read the Liberation faces

@@ -73,6 +73,13 @@ IDOK, IDCANCEL, IDRETRY, IDYES = 1, 2, 4, 6
 TIMEOUT = 20.0
 
 
+def required(variable, value):
+    """A case that needs a file the build makes fails without it, never
+    skips: CTest gives every one (tests/windows/WindowsTests.cmake)."""
+    if not value or not os.path.exists(value):
+        raise AssertionError(f"{variable} names no file ({value!r}): run the suite through CTest")
+
+
 def windows_path(path):
     return "Z:" + path.replace("/", "\\")
 
@@ -136,6 +143,34 @@ def top_windows(visible=True):
     return [w for w in windows if w["visible"] or not visible]
 
 
+# Where a failed wait leaves the screen as it was (CTest gives a folder of
+# the build's; by hand, the run's own folder).
+ARTIFACTS = os.environ.get("LIFESPAN_E2E_ARTIFACTS") or WORK
+# The output of every program the suite started, newest last.
+PROGRAM_LOGS = []
+
+
+def tail(path, lines=25):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as log:
+            return "".join(log.readlines()[-lines:]).replace("\r", "")
+    except OSError as error:
+        return f"({error})\n"
+
+
+def evidence():
+    """What the desktop showed and what the programs and Wine said, for a
+    failure's message."""
+    parts = []
+    os.makedirs(ARTIFACTS, exist_ok=True)
+    shot = os.path.join(ARTIFACTS, f"failure-{time.strftime('%H%M%S')}-{os.getpid()}.png")
+    status = subprocess.run(["import", "-window", "root", shot], capture_output=True, text=True)
+    parts.append(f"the screen: {shot}" if status.returncode == 0 else f"no screenshot: {status.stderr.strip()}")
+    for log in [*PROGRAM_LOGS[-2:], os.path.join(WORK, "explorer.log")]:
+        parts.append(f"--- {os.path.basename(log)}:\n{tail(log)}")
+    return "\n".join(parts)
+
+
 def wait_for(condition, what, timeout=TIMEOUT):
     deadline = time.monotonic() + timeout
     seen = None
@@ -144,7 +179,7 @@ def wait_for(condition, what, timeout=TIMEOUT):
         if ok:
             return seen
         if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}; last seen: {seen}")
+            raise AssertionError(f"timed out waiting for {what}; last seen: {seen}\n{evidence()}")
         time.sleep(0.1)
 
 
@@ -209,14 +244,24 @@ class Program:
         self.process = None
         # A program closed just before may still be on its way out.
         earlier = {w["pid"] for w in top_windows(visible=False) if w["title"] == CAPTION}
-        if show is None:
-            self.process = subprocess.Popen(["wine", program], stdin=subprocess.DEVNULL,
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                            env={**os.environ, **(environment or {})})
-        else:
-            wintool("launch", str(show), windows_path(program))
+        # Wine's errors are kept with the program's own output: a program
+        # that never shows says why there.
+        log = os.path.join(WORK, f"program-{len(PROGRAM_LOGS) + 1}.log")
+        PROGRAM_LOGS.append(log)
+        with open(log, "wb") as output:
+            if show is None:
+                self.process = subprocess.Popen(["wine", program], stdin=subprocess.DEVNULL, stdout=output,
+                                                stderr=subprocess.STDOUT,
+                                                env={**os.environ, "WINEDEBUG": "-all,err+all", **(environment or {})})
+            else:
+                output.write(wintool("launch", str(show), windows_path(program)).encode())
         # Started minimised, the main window is hidden with its taskbar button.
-        self.window = window_titled(CAPTION, visible=False, not_pids=earlier)
+        try:
+            self.window = window_titled(CAPTION, visible=False, not_pids=earlier)
+        except AssertionError as error:
+            ended = self.process.poll() if self.process else None
+            raise AssertionError(f"{error}\nthe program "
+                                 + ("is still running" if ended is None else f"ended with {ended}")) from None
         self.origin = None
 
     def refresh(self):
@@ -613,7 +658,6 @@ NOTIFICATION_KINDS = {2: "ActionCompleted", 4: "Other"}
 QUEUEING = {0: "ImportantAll", 2: "All", 4: "CurrentThenMostRecent"}
 
 
-@unittest.skipUnless(UIA_RECORDER, "LIFESPAN_UIA_RECORDER names no recording UI Automation core")
 class ScreenReader(unittest.TestCase):
     """What the program asks Windows to tell a screen reader, recorded by a
     stand-in for the UI Automation core in the prefix's system folder. The
@@ -622,6 +666,7 @@ class ScreenReader(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
+        required("LIFESPAN_UIA_RECORDER", UIA_RECORDER)
         cls.core = os.path.join(PREFIX, "drive_c", "windows", "system32", "uiautomationcore.dll")
         cls.wines_core = cls.core + ".wine"
         shutil.copy2(cls.core, cls.wines_core)
@@ -881,7 +926,6 @@ class FileInUse(unittest.TestCase):
         self.assertFalse(os.path.exists(folder))
 
 
-@unittest.skipUnless(EARLIER_INSTALLER, "LIFESPAN_EARLIER_INSTALLER names no earlier version's installer")
 class Upgrade(unittest.TestCase):
     """A later version over an earlier one replaces it, files it no longer
     ships included; the same version again repairs; an earlier version over
@@ -889,6 +933,10 @@ class Upgrade(unittest.TestCase):
     programs."""
 
     DROPPED = "dropped-later.txt"
+
+    @classmethod
+    def setUpClass(cls):
+        required("LIFESPAN_EARLIER_INSTALLER", EARLIER_INSTALLER)
 
     def check_installation(self, folder, version, extra=()):
         contents = installed_contents(folder)
