@@ -20,7 +20,7 @@ test_packages=(
     sway wtype wayvnc grim qt6-wayland
     dpkg-dev lintian rpm rpmlint man-db
     qt6-gtk-platformtheme gnome-themes-extra
-    fonts-wine
+    fonts-wine imagemagick
 )
 # The Windows build: the cross compiler, the host Qt's tools for the kit's
 # build, Wine to run and test it, NSIS for the installer.

@@ -25,12 +25,17 @@ def main():
     seconds = collections.Counter()
     steps = collections.Counter()
     first, last = None, 0
+    counted = set()
     with open(sys.argv[1], encoding="utf-8") as log:
         for line in log:
             if line.startswith("#"):
                 continue
-            start, end, _, output, _ = line.rstrip("\n").split("\t")
+            start, end, _, output, command = line.rstrip("\n").split("\t")
             start, end = int(start), int(end)
+            # A step with several outputs has a line for each.
+            if (start, end, command) in counted:
+                continue
+            counted.add((start, end, command))
             first = start if first is None else min(first, start)
             last = max(last, end)
             target = target_of(output)

@@ -13,11 +13,10 @@ cd "$(dirname "$0")/.."
 here=$PWD
 
 # Only what the program and its tests use: Core, Gui, Widgets and Test, the
-# Windows and offscreen platforms and the Windows styles. The build's own
-# timing (build-times.txt in the kit) shows where the rest went: the
-# Direct2D platform plug-in compiles the Windows plug-in's sources a second
-# time, and the graphics view, the dialogs and the document writers are
-# classes the program never makes.
+# Windows and offscreen platforms and the Windows styles; not the graphics
+# view, the dialogs, the document writers and the image plug-ins, classes the
+# program never makes. The build's own timing (build-times.txt in the kit)
+# shows where the time goes.
 configure_options=(
     -release -shared -xplatform win32-g++ -qt-host-path /usr
     -nomake examples -nomake tests
@@ -25,13 +24,23 @@ configure_options=(
     -no-feature-printsupport -no-feature-tabletevent -no-feature-vulkan
     -no-dbus -no-opengl -no-icu
     -qt-zlib -qt-pcre -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-doubleconversion
-    -no-feature-direct2d -no-feature-gif -no-feature-ico -no-feature-movie
+    -no-feature-gif -no-feature-ico -no-feature-movie
     -no-feature-pdf -no-feature-textodfwriter
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
     -no-feature-sessionmanager -no-feature-systemtrayicon
     -no-feature-graphicsview -no-feature-mdiarea -no-feature-calendarwidget -no-feature-wizard
     -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog
 )
+
+# The Direct2D platform plug-in compiles every source of the Windows one a
+# second time, a sixth of the build, and the program never loads it: it is
+# left out. The feature stays on: without it Qt 6.4 also drops the
+# DirectWrite font engine, and its Windows plug-in then fails to link.
+edit_source() {
+    local platforms=$1/src/plugins/platforms/CMakeLists.txt
+    sed -i 's/^\( *\)add_subdirectory(direct2d)$/\1# add_subdirectory(direct2d): not built for this program/' "$platforms"
+    grep -q 'not built for this program' "$platforms"
+}
 
 qt_source_version() {
     # The host Qt and the kit must be the same release: the kit's build
@@ -42,7 +51,7 @@ qt_source_version() {
 kit_dir() {
     local compiler hash
     compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo unknown)
-    hash=$( { printf '%s\n' "${configure_options[@]}"; cat cmake/mingw-w64-x86_64.cmake; } \
+    hash=$( { printf '%s\n' "${configure_options[@]}"; declare -f edit_source; cat cmake/mingw-w64-x86_64.cmake; } \
         | sha256sum | cut -c1-12)
     local version
     version=$(qt_source_version)
@@ -86,6 +95,7 @@ apt-get "${apt_private[@]}" update -qq >&2
 (cd "$work" && apt-get "${apt_private[@]}" source -qq "qt6-base=$(qt_source_version)" >&2)
 source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
 [ -n "$source_dir" ] || { echo "windows-kit: no qt6-base source was unpacked" >&2; exit 1; }
+edit_source "$source_dir" || { echo "windows-kit: the source's platform plug-ins are not as expected" >&2; exit 1; }
 
 mkdir -p "$work/build"
 (

@@ -92,8 +92,23 @@ def wait_for(condition, what, timeout=TIMEOUT):
             return
         if time.monotonic() > deadline:
             raise Failure(f"timed out after {timeout:.0f} s waiting for {what}"
-                          + (f"; last seen: {seen}" if seen is not None else ""))
+                          + (f"; last seen: {seen}" if seen is not None else "") + "; " + save_screen())
         time.sleep(0.02)
+
+
+def save_screen():
+    """Saves what the desktop shows, for a failure's message: the file's
+    name, or why there is none. CTest gives the folder
+    ($LIFESPAN_E2E_ARTIFACTS)."""
+    folder = os.environ.get("LIFESPAN_E2E_ARTIFACTS") or os.environ.get("TMPDIR", "/tmp")
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, f"failure-{time.strftime('%H%M%S')}-{os.getpid()}.png")
+    command = ["grim", path] if os.environ.get("WAYLAND_DISPLAY") else ["import", "-window", "root", path]
+    try:
+        done = subprocess.run(command, capture_output=True, text=True, timeout=30)
+    except (OSError, subprocess.TimeoutExpired) as error:
+        return f"no screenshot: {error}"
+    return f"the screen: {path}" if done.returncode == 0 else f"no screenshot: {done.stderr.strip()}"
 
 
 def children(accessible):

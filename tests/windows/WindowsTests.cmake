@@ -41,15 +41,18 @@ set_tests_properties(windows_e2e PROPERTIES LABELS windows TIMEOUT 900
 # Wine offers as Windows' own (the offscreen suites read the Liberation faces
 # from a folder of their own): in the Western code page, where MS Sans Serif
 # lacks Cyrillic, and in the Russian one, where the bitmap face holds it.
-# Each alone: Wine's desktop is the prefix's.
+# Each in a copy of its prefix (private-prefix.sh): Wine's desktop belongs
+# to a prefix, and on an X server of their own these suites share it with
+# nobody.
 set(on_windows_platform ${PROJECT_SOURCE_DIR}/tests/with-desktop.sh env QT_QPA_PLATFORM=windows)
+set(wine_run ${CMAKE_COMMAND} -E env LIFESPAN_QT_KIT=${LIFESPAN_QT_KIT} ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
 add_test(NAME tst_mainwindow_windows_faces
-    COMMAND ${on_windows_platform} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:tst_mainwindow> boxes labels)
+    COMMAND ${on_windows_platform} ${CMAKE_CURRENT_LIST_DIR}/private-prefix.sh ${LIFESPAN_WINEPREFIX}
+        ${wine_run} $<TARGET_FILE:tst_mainwindow> boxes labels)
 add_test(NAME tst_mainwindow_windows_faces_russian
     COMMAND ${on_windows_platform}
         ${CMAKE_CURRENT_LIST_DIR}/russian-windows.sh ${PROJECT_BINARY_DIR}/wineprefix-russian
-        ${CMAKE_COMMAND} -E env LIFESPAN_QT_KIT=${LIFESPAN_QT_KIT} ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh
-        $<TARGET_FILE:tst_mainwindow> boxes labels)
+        ${wine_run} $<TARGET_FILE:tst_mainwindow> boxes labels)
 set_tests_properties(tst_mainwindow_windows_faces tst_mainwindow_windows_faces_russian PROPERTIES
-    LABELS windows FIXTURES_REQUIRED wine RUN_SERIAL TRUE
+    LABELS windows FIXTURES_REQUIRED wine
     ENVIRONMENT QT_LOGGING_RULES=qt.qpa.window=false)

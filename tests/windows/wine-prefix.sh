@@ -10,8 +10,12 @@
 set -euo pipefail
 prefix=$1
 [ -f "$prefix/.complete" ] && exit 0
-rm -rf "$prefix"
 mkdir -p "$(dirname "$prefix")"
+# Two runs of the same build beside each other make it once.
+exec 9>"$prefix.lock"
+flock 9
+[ -f "$prefix/.complete" ] && exit 0
+rm -rf "$prefix"
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
 unset DISPLAY WAYLAND_DISPLAY
