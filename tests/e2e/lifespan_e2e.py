@@ -29,6 +29,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 import desktops  # noqa: E402
+import waiting  # noqa: E402
 from desktops import Failure  # noqa: E402
 
 # What the program must show, written out by hand once for every suite
@@ -79,21 +80,19 @@ def pump():
 def wait_for(condition, what, timeout=TIMEOUT):
     """Waits until condition() is true; fails naming what was awaited and
     what was seen last (condition may return (ok, seen))."""
-    deadline = time.monotonic() + timeout
-    seen = None
-    while True:
+    last = [None]
+
+    def attempt():
         pump()
         try:
             outcome = condition()
         except GLib.Error as error:  # the object may be gone or not there yet
             outcome = (False, f"AT-SPI error: {error.message}")
-        ok, seen = outcome if isinstance(outcome, tuple) else (outcome, seen)
-        if ok:
-            return
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}"
-                          + (f"; last seen: {seen}" if seen is not None else "") + "; " + save_screen())
-        time.sleep(0.02)
+        ok, last[0] = outcome if isinstance(outcome, tuple) else (outcome, last[0])
+        return ok, last[0]
+    ok, seen = waiting.poll(attempt, timeout, 0.02)
+    if not ok:
+        raise Failure(waiting.timed_out(what, timeout, seen) + "; " + save_screen())
 
 
 def save_screen():
