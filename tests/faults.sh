@@ -13,13 +13,22 @@ trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 out=$scratch/out
 err=$scratch/err
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# What the program said, for a failure's message.
+said() { for file in "$out" "$err"; do [ -s "$file" ] && sed 's/^/    /' "$file"; done; true; }
 pass() { echo "PASS: $*"; }
+
+# A display nobody serves: no socket, no lock file, so no X server that a
+# suite beside this one started can answer for it.
+dead_display=4711
+while [ -e "/tmp/.X11-unix/X$dead_display" ] || [ -e "/tmp/.X$dead_display-lock" ]; do
+    dead_display=$((dead_display + 1))
+done
 
 for case in "no DISPLAY" "dead display"; do
     if [ "$case" = "no DISPLAY" ]; then
         env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >"$out" 2>"$err"
     else
-        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 "$program" >"$out" 2>"$err"
+        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$dead_display" "$program" >"$out" 2>"$err"
     fi
     status=$?
     lines=$(grep -c '' "$err")
@@ -43,7 +52,7 @@ catches() {
 # A running program (offscreen), ended by a signal once it is ready for it.
 # The deadlines are generous: a loaded machine starts the program slowly.
 for signal in TERM INT HUP; do
-    QT_QPA_PLATFORM=offscreen "$program" --unknown-option -x value positional >/dev/null 2>&1 &
+    QT_QPA_PLATFORM=offscreen "$program" --unknown-option -x value positional >"$out" 2>"$err" &
     pid=$!
     deadline=$((SECONDS + 60))
     while kill -0 "$pid" 2>/dev/null && ! catches "$pid" "$signal" && [ "$SECONDS" -lt "$deadline" ]; do
@@ -52,11 +61,13 @@ for signal in TERM INT HUP; do
     if ! kill -0 "$pid" 2>/dev/null; then
         wait "$pid"
         fail "SIG$signal: the program had already ended (status $?) with unknown arguments"
+        said
         pid=
         continue
     fi
     if ! catches "$pid" "$signal"; then
         fail "SIG$signal: not caught after 60 s"
+        said
         kill -9 "$pid"; wait "$pid"; pid=
         continue
     fi
@@ -66,12 +77,13 @@ for signal in TERM INT HUP; do
     if kill -0 "$pid" 2>/dev/null; then
         kill -9 "$pid"; wait "$pid"; pid=
         fail "SIG$signal: still running 60 s after the signal"
+        said
         continue
     fi
     wait "$pid"
     status=$?
     pid=
-    if [ "$status" -eq 0 ]; then pass "SIG$signal with unknown arguments: status 0"; else fail "SIG$signal: status $status"; fi
+    if [ "$status" -eq 0 ]; then pass "SIG$signal with unknown arguments: status 0"; else fail "SIG$signal: status $status"; said; fi
 done
 
 [ "$failures" -eq 0 ]

@@ -174,10 +174,15 @@ def test_greyed_by_review(p, orca, _started):
 
 
 def test_about(p, orca, _started):
+    # F10, not Alt: with Orca listening, Qt delivers each key only once the
+    # accessibility registry has answered (after at most 100 ms, then a
+    # copy). On a busy machine the copies of a lone Alt come late and switch
+    # the menu bar off again as soon as it came on (README, "Screen readers
+    # and the window manager"); F10 acts on the press alone.
     since = now()
-    p.key("alt")
+    p.key("F10")
     wait_for(lambda: any(has(a, S.FOCUSED) for a in descendants(p.window)
-                         if a.get_role() == Atspi.Role.MENU_ITEM), "Alt to reach the menu")
+                         if a.get_role() == Atspi.Role.MENU_ITEM), "F10 to reach the menu")
     p.key("Return")
     lines = ABOUT_TEXT.split("\n")
     orca.expect(since, "О программе dialog.", lines[0].strip(), what="opening the About window")
