@@ -34,7 +34,7 @@ from wine_desktop import (  # noqa: E402
     Program, SHORTCUT, START_MENU_NAME, SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE, SW_SHOWNORMAL,
     TIMEOUT, UIA_RECORDER, UNINSTALL_KEY, USER_DIR, WORK, archive_contents, archive_version,
     expected_after, file_list, in_place_uninstall, installed_contents, installed_folder,
-    installed_state, message_box, on_drive_c, registry_keys, registry_values, required,
+    installed_state, keep_desktop, message_box, on_drive_c, registry_keys, registry_values, required,
     restart_desktop, restart_windows, run_windows, screenshot, start_windows, top_windows,
     uninstall_entries, wait_for, window_titled, windows_path, windows_path_of, wine, wintool,
     xdotool)
@@ -516,6 +516,7 @@ BEFORE = {}
 
 
 def setUpModule():
+    keep_desktop()
     # Wine makes the console's key at the first console program.
     wine("reg", "query", r"HKCU\Console", check=False)
     BEFORE["files"] = file_list(os.path.join(PREFIX, "drive_c"))

@@ -484,6 +484,17 @@ def registry_keys():
     return keys
 
 
+def keep_desktop():
+    """Keeps Wine's desktop open between one program and the next, as
+    Windows' stays (wintool.cpp, keep-desktop): without it, a program started
+    just as the one before ended may open its windows on a desktop that Wine
+    is closing, and nobody sees them."""
+    log = open(os.path.join(WORK, "keep-desktop.log"), "ab")
+    subprocess.Popen(["wine", WINTOOL, "keep-desktop", windows_path(os.path.join(WORK, "session-over"))],
+                     stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+    wait_for(lambda: ("desktop kept" in tail(log.name), tail(log.name)), "a program to keep the desktop open")
+
+
 def restart_desktop(dpi):
     """Windows takes a new dpi at the next sign-in: the Wine session and its
     desktop start again with it."""
@@ -494,6 +505,7 @@ def restart_desktop(dpi):
     with open(os.path.join(WORK, "explorer.log"), "ab") as log:
         subprocess.Popen(["wine", "explorer", "/desktop=Default,1366x768"], stdin=subprocess.DEVNULL,
                          stdout=log, stderr=subprocess.STDOUT)
+    keep_desktop()
     wait_for(lambda: ((area := json.loads(wintool("workarea")))["dpi"] == dpi, area),
              f"the desktop at {dpi} dpi")
 

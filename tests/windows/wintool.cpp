@@ -12,6 +12,7 @@
 //   wintool command HWND ID         presses the dialog button ID (IDRETRY 4, IDCANCEL 2, IDOK 1)
 //   wintool kill PID                ends a process at once
 //   wintool uia-root HWND           asks a window for its UI Automation root, as a screen reader does first
+//   wintool keep-desktop UNTIL      keeps the desktop open until UNTIL exists
 // Plain Win32, no Qt: it sees the program as Windows does.
 
 #include <windows.h>
@@ -188,6 +189,30 @@ int hold(const std::wstring &path, const std::wstring &until)
     return 0;
 }
 
+// Wine closes a desktop one second after the last program on it has gone
+// (its server's close_desktop_timeout), and a program started in that second
+// opens its windows on a desktop that is going away, where nobody sees them.
+// Windows' desktop stays for the whole session; a hidden window of this
+// process keeps Wine's so too.
+int keepDesktop(const std::wstring &until)
+{
+    const HWND anchor = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    if (!anchor) {
+        std::fprintf(stderr, "wintool: cannot join the desktop (error %lu)\n", GetLastError());
+        return 1;
+    }
+    std::printf("{\"desktop kept\": true}\n");
+    std::fflush(stdout);
+    while (GetFileAttributesW(until.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    }
+    DestroyWindow(anchor);
+    return 0;
+}
+
 BOOL CALLBACK printControl(HWND control, LPARAM)
 {
     wchar_t className[256] = {};
@@ -260,6 +285,8 @@ int main()
             CloseHandle(process);
         return ended ? 0 : 1;
     }
+    if (verb == L"keep-desktop" && count == 3)
+        return keepDesktop(args[2]);
     if (verb == L"uia-root" && count == 3) {
         // UiaRootObjectId: a UI Automation client's first question to a
         // window, which turns Qt's accessibility on.
@@ -272,6 +299,6 @@ int main()
     }
     std::fprintf(stderr, "usage: wintool windows | workarea | close HWND | launch SHOW PROGRAM | record FILE ARG...\n"
                          "       | run COMMAND-LINE | hold FILE UNTIL | texts HWND | command HWND ID | kill PID\n"
-                         "       | uia-root HWND\n");
+                         "       | uia-root HWND | keep-desktop UNTIL\n");
     return 2;
 }
