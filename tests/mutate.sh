@@ -49,7 +49,7 @@ import sys
 
 KINDS = ["years", "groups", "captions", "bindings", "tabstops", "places", "prefixes"]
 STATEMENTS = "questionnaire/Statements.cpp"
-DESIGNS = ["resources/UGlavn.ui", "resources/Oprogram.ui"]
+DESIGNS = ["mainwindow/UGlavn.ui", "about/Oprogram.ui"]
 LINK_LABEL = "controls/LinkLabel.cpp"
 # The credit line's wording is the author's to choose.
 FREE_CAPTIONS = {"Label5"}
