@@ -5,12 +5,12 @@
 
 #include <QColor>
 
-namespace contrast {
+namespace controls {
 
-inline constexpr double Readable = 4.5;
+inline constexpr double ReadableContrast = 4.5;
 
 double relativeLuminance(const QColor &colour);
-double ratio(const QColor &a, const QColor &b);
+double contrastRatio(const QColor &a, const QColor &b);
 
 // The designed colour where it reads on the background; else the link
 // colour where that reads; else the designed colour mixed toward white on a
@@ -18,4 +18,4 @@ double ratio(const QColor &a, const QColor &b);
 // until it reads. One of white and black always does (at least 4.58:1).
 QColor readableColour(const QColor &designed, const QColor &background, const QColor &link);
 
-} // namespace contrast
+} // namespace controls

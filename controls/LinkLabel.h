@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+namespace controls {
+
 class TLinkLabel : public QLabel
 {
     Q_OBJECT
@@ -64,3 +66,8 @@ private:
     tLinkType m_linkType = lthttp;
     QString m_hyperLink;
 };
+
+} // namespace controls
+
+// The label goes by its plain name outside the controls too.
+using controls::TLinkLabel;

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class Announcer;
+namespace controls { class Announcer; }
 class QAbstractButton;
 namespace Ui { class TForm1; }
 
@@ -70,7 +70,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     // Speaks each new result to a screen reader; nothing shows on screen.
-    Announcer *m_resultAnnouncer = nullptr;
+    controls::Announcer *m_resultAnnouncer = nullptr;
 };
 
 extern TForm1 *Form1;
