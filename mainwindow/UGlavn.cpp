@@ -8,10 +8,10 @@
 #include "MenuBarKeys.h"
 #include "Oprogram.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
 
 TForm1 *Form1 = nullptr;
 
@@ -32,8 +32,8 @@ TForm1::TForm1(QWidget *parent)
     // screen reader's press on the command waits for its answer, so the
     // command must run after the press has returned, not inside it: the
     // design's binding is kept, queued.
-    if (disconnect(ui->N1, SIGNAL(triggered()), this, SLOT(N1Click())))
-        connect(ui->N1, SIGNAL(triggered()), this, SLOT(N1Click()), Qt::QueuedConnection);
+    if (disconnect(ui->N1, &QAction::triggered, this, &TForm1::N1Click))
+        connect(ui->N1, &QAction::triggered, this, &TForm1::N1Click, Qt::QueuedConnection);
     m_resultAnnouncer = new controls::Announcer(QStringLiteral(LIFESPAN_APP_ID ".Estimate"), ui->Canvas);
     ui->CheckBox1->setFocus();
     FormCreate();
