@@ -22,8 +22,9 @@ public:
     ~TForm1() override;
 
 public slots:
-    // Bound by the design's connections.
+    // Called by the constructor, once the window is set up.
     void FormCreate();
+    // Bound by the design's connections; the constructor queues N1Click's.
     void N1Click();
     void CheckBox1Click();
     void CheckBox2Click();
