@@ -18,10 +18,10 @@ TForm2::TForm2(QWidget *parent)
       ui(std::make_unique<Ui::TForm2>())
 {
     {
-        const formdesign::DesignedFontsOnSetup designedFonts;
+        const design::DesignedFontsOnSetup designedFonts;
         ui->setupUi(this);
     }
-    formdesign::setUp(this, ui->Canvas);
+    design::setUp(this, ui->Canvas);
 
     // The text blends with the window and shows a hand over it.
     QPalette blend = ui->Memo1->palette();
@@ -119,16 +119,16 @@ void TForm2::comeBack()
 void TForm2::moveToActiveMonitor()
 {
     // On Wayland the compositor chooses the place, and positions read 0, 0.
-    if (!formdesign::clientPlacesWindows())
+    if (!design::clientPlacesWindows())
         return;
     const QWidget *active = QApplication::activeWindow();
     if (!active || active == this || !active->screen())
         return;
     const QRect frame = frameGeometry();
-    const QScreen *own = formdesign::screenOf(frame);
+    const QScreen *own = design::screenOf(frame);
     if (!own)
         return;
-    const QPoint place = formdesign::placeOnMonitor(frame, own->geometry(), active->screen()->geometry());
+    const QPoint place = design::placeOnMonitor(frame, own->geometry(), active->screen()->geometry());
     if (place != frame.topLeft())
         move(place);
 }

@@ -3,15 +3,12 @@
 
 #include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
-#include "ControlsAccessible.h"
 #include "PlatformGuard.h"
+#include "ProgramWindows.h"
 #include "RunningMark.h"
 #include "ShowCommand.h"
 #include "TaskbarButton.h"
 #include "Termination.h"
-
-#include "Oprogram.h"
-#include "UGlavn.h"
 
 #include <QApplication>
 
@@ -49,21 +46,14 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(LIFESPAN_APP_ID));
     quitOnTerminationSignals(&app);
     TaskbarButton taskbar(QApplication::applicationName());
-    controls::installAccessibility();
 
-    TForm1 mainWindow;
-    Form1 = &mainWindow;
+    // TForm1, then TForm2, hidden; Form1 and Form2 are cleared before they go.
+    const ProgramWindows windows;
     // The icon belongs to the main window only: the About window shows none.
-    mainWindow.setWindowIcon(applicationIcon());
-    TForm2 about;
-    Form2 = &about;
-    taskbar.own(mainWindow);
-    taskbar.own(about);
+    windows.main().setWindowIcon(applicationIcon());
+    taskbar.own(windows.main());
+    taskbar.own(windows.about());
 
-    showMainWindow(mainWindow, taskbar);
-    const int status = app.exec();
-
-    Form2 = nullptr;
-    Form1 = nullptr;
-    return status;
+    showMainWindow(windows.main(), taskbar);
+    return app.exec();
 }

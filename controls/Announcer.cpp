@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QMetaObject>
 
+namespace controls {
+
 Announcer::Announcer(const QString &activity, QWidget *parent)
     : QWidget(parent), m_activity(activity)
 {
@@ -33,5 +35,7 @@ void Announcer::present()
     QAccessible::updateAccessibility(&renamed);
 #endif
     show();
-    controls::announceThroughPlatform(*this, m_message, m_activity);
+    announceThroughPlatform(*this, m_message, m_activity);
 }
+
+} // namespace controls

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+namespace controls {
+
 class Announcer : public QWidget
 {
     Q_OBJECT
@@ -30,3 +32,5 @@ private:
     QString m_message;
     bool m_pending = false;
 };
+
+} // namespace controls

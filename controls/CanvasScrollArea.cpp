@@ -1,5 +1,7 @@
 #include "CanvasScrollArea.h"
 
+namespace controls {
+
 CanvasScrollArea::CanvasScrollArea(QWidget *parent)
     : QScrollArea(parent)
 {
@@ -12,3 +14,5 @@ QSize CanvasScrollArea::sizeHint() const
     const int frame = 2 * frameWidth();
     return widget()->size() + QSize(frame, frame);
 }
+
+} // namespace controls

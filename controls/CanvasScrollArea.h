@@ -2,6 +2,8 @@
 
 #include <QScrollArea>
 
+namespace controls {
+
 // The scroll area a window's fixed-size canvas sits in. Its size hint is the
 // canvas and the frame, all of it worth showing. QScrollArea's own hint caps
 // that at 36 by 24 lines of its font: the window's face would be loaded at
@@ -15,3 +17,5 @@ public:
 
     QSize sizeHint() const override;
 };
+
+} // namespace controls

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace contrast {
+namespace controls {
 
 namespace {
 
@@ -28,7 +28,7 @@ double relativeLuminance(const QColor &colour)
     return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
 }
 
-double ratio(const QColor &a, const QColor &b)
+double contrastRatio(const QColor &a, const QColor &b)
 {
     const double la = relativeLuminance(a);
     const double lb = relativeLuminance(b);
@@ -37,20 +37,20 @@ double ratio(const QColor &a, const QColor &b)
 
 QColor readableColour(const QColor &designed, const QColor &background, const QColor &link)
 {
-    if (ratio(designed, background) >= Readable)
+    if (contrastRatio(designed, background) >= ReadableContrast)
         return designed;
-    if (ratio(link, background) >= Readable)
+    if (contrastRatio(link, background) >= ReadableContrast)
         return link;
     const QColor white(255, 255, 255);
     const QColor black(0, 0, 0);
-    const QColor end = ratio(white, background) >= ratio(black, background) ? white : black;
+    const QColor end = contrastRatio(white, background) >= contrastRatio(black, background) ? white : black;
     constexpr int steps = 32;
     for (int step = 1; step < steps; ++step) {
         const QColor colour = mixed(designed, end, double(step) / steps);
-        if (ratio(colour, background) >= Readable)
+        if (contrastRatio(colour, background) >= ReadableContrast)
             return colour;
     }
     return end;
 }
 
-} // namespace contrast
+} // namespace controls

@@ -5,17 +5,18 @@
 
 #include <QColor>
 
-namespace contrast {
+namespace controls {
 
-inline constexpr double Readable = 4.5;
+inline constexpr double ReadableContrast = 4.5;
 
 double relativeLuminance(const QColor &colour);
-double ratio(const QColor &a, const QColor &b);
+double contrastRatio(const QColor &a, const QColor &b);
 
 // The designed colour where it reads on the background; else the link
-// colour where that reads; else the designed colour mixed toward white on a
-// background darker than it (toward black on a lighter one) in steps of 1/32
-// until it reads. One of white and black always does (at least 4.58:1).
+// colour where that reads; else the designed colour mixed, in steps of 1/32,
+// toward whichever of white and black contrasts more with the background,
+// until it reads. That end always does (at least 4.58:1), and is the answer
+// if no step before it reads.
 QColor readableColour(const QColor &designed, const QColor &background, const QColor &link);
 
-} // namespace contrast
+} // namespace controls

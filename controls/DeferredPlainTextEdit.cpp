@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace controls {
+
 DeferredPlainTextEdit::DeferredPlainTextEdit(QWidget *parent)
     : QPlainTextEdit(parent)
 {
@@ -43,3 +45,5 @@ void DeferredPlainTextEdit::showEvent(QShowEvent *event)
     }
     QPlainTextEdit::showEvent(event);
 }
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+namespace controls {
+
 // A read-only text box of a window that is built hidden and may never be
 // opened: its text and font take effect the first time it is shown. Laying
 // the text out while hidden would load its face and shape every line at
@@ -32,3 +34,5 @@ private:
     bool m_shown = false;
     QString m_text;
 };
+
+} // namespace controls

@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-namespace desktop {
+namespace controls {
 
 namespace {
 
@@ -34,4 +34,4 @@ bool openAddress(const QString &address)
     return currentOpener()(address);
 }
 
-} // namespace desktop
+} // namespace controls

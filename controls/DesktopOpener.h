@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace desktop {
+namespace controls {
 
 using Opener = std::function<bool(const QString &address)>;
 
@@ -17,4 +17,4 @@ Opener setOpener(Opener opener);
 // Hands the address to the current opener; true if it was accepted.
 bool openAddress(const QString &address);
 
-} // namespace desktop
+} // namespace controls

@@ -5,6 +5,8 @@
 
 #include <QMouseEvent>
 
+namespace controls {
+
 namespace {
 
 // The designed font colour, clBlue.
@@ -84,7 +86,7 @@ void TLinkLabel::mousePressEvent(QMouseEvent *event)
     }
     // The press is the whole action: it is not passed on, so it starts no
     // click and no drag. Whether the desktop opened anything is not shown.
-    desktop::openAddress(address());
+    openAddress(address());
     event->accept();
 }
 
@@ -104,8 +106,8 @@ void TLinkLabel::showReadableColour()
     QPalette own = palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         own.setColor(group, QPalette::WindowText,
-                     contrast::readableColour(designedBlue, own.color(group, QPalette::Window),
-                                              own.color(group, QPalette::Link)));
+                     readableColour(designedBlue, own.color(group, QPalette::Window),
+                                    own.color(group, QPalette::Link)));
     }
     // Setting it comes back here once, and then nothing is left to change.
     if (own != palette())
@@ -138,3 +140,5 @@ void TLinkLabel::changeEvent(QEvent *event)
     if (!text().isEmpty())
         adjustSize();
 }
+
+} // namespace controls

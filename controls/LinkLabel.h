@@ -5,13 +5,16 @@
 // Its text is clBlue, underlined, wherever blue reads on the window behind
 // it (WCAG 2 contrast of 4.5:1, as on the designed light palette). On a
 // palette where it does not, a dark one say, the palette's link colour
-// stands in if that reads, else the blue lightened until it reads; a change
-// of the palette at run time is followed.
+// stands in if that reads, else the blue mixed toward white or black,
+// whichever stands out more from the window, until it reads; a change of the
+// palette at run time is followed.
 #pragma once
 
 #include <QLabel>
 
 #include <cstdint>
+
+namespace controls {
 
 class TLinkLabel : public QLabel
 {
@@ -64,3 +67,8 @@ private:
     tLinkType m_linkType = lthttp;
     QString m_hyperLink;
 };
+
+} // namespace controls
+
+// The label goes by its plain name outside the controls too.
+using controls::TLinkLabel;

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-namespace menubarkeys {
+namespace controls {
 
 namespace {
 
@@ -43,4 +43,4 @@ QShortcut *selectOnF10(QMenuBar *bar)
     return f10;
 }
 
-} // namespace menubarkeys
+} // namespace controls

@@ -7,9 +7,9 @@
 class QMenuBar;
 class QShortcut;
 
-namespace menubarkeys {
+namespace controls {
 
 // Binds F10 on the bar's window. Returns the binding, which the bar owns.
 QShortcut *selectOnF10(QMenuBar *bar);
 
-} // namespace menubarkeys
+} // namespace controls

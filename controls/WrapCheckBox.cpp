@@ -4,6 +4,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+namespace controls {
+
 WrapCheckBox::WrapCheckBox(QWidget *parent)
     : QCheckBox(parent)
 {
@@ -63,3 +65,5 @@ void WrapCheckBox::nextCheckState()
     if (isEnabled())
         QCheckBox::nextCheckState();
 }
+
+} // namespace controls

@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 
+namespace controls {
+
 class WrapCheckBox : public QCheckBox
 {
     Q_OBJECT
@@ -25,3 +27,5 @@ protected:
 private:
     bool m_wordWrap = false;
 };
+
+} // namespace controls

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdlib>
 
-namespace formdesign {
+namespace design {
 
 namespace {
 
@@ -122,4 +122,4 @@ bool DesignedFontsOnSetup::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-} // namespace formdesign
+} // namespace design

@@ -8,7 +8,7 @@
 class QEvent;
 class QWidget;
 
-namespace formdesign {
+namespace design {
 
 // While one lives (around setupUi), every widget that carries the design's
 // "fontHeight" property takes its pixel size, and the installed face of the
@@ -33,4 +33,4 @@ private:
     QStringList m_faces;
 };
 
-} // namespace formdesign
+} // namespace design

@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace formdesign {
+namespace design {
 
 void setUp(QWidget *form, QWidget *canvas)
 {
@@ -23,4 +23,4 @@ void setUp(QWidget *form, QWidget *canvas)
     }
 }
 
-} // namespace formdesign
+} // namespace design

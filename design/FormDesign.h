@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace formdesign {
+namespace design {
 
 // Everything a window built from a design needs after setupUi, whose
 // fonts DesignedFontsOnSetup has given as it ran: scaling to the screen,
@@ -15,4 +15,4 @@ namespace formdesign {
 // property, frame included).
 void setUp(QWidget *form, QWidget *canvas);
 
-} // namespace formdesign
+} // namespace design

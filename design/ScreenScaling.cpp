@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace formdesign {
+namespace design {
 
 namespace {
 
@@ -70,4 +70,4 @@ bool scaleToScreen(QWidget *form, QWidget *canvas, double dpi)
     return true;
 }
 
-} // namespace formdesign
+} // namespace design

@@ -3,7 +3,7 @@
 
 class QWidget;
 
-namespace formdesign {
+namespace design {
 
 // The window's two scaling steps. The designed text height is that of the
 // form's font as designed, measured on this desktop: the same face measures
@@ -12,4 +12,4 @@ namespace formdesign {
 // controls under canvas (and the canvas itself) were scaled.
 bool scaleToScreen(QWidget *form, QWidget *canvas, double dpi);
 
-} // namespace formdesign
+} // namespace design

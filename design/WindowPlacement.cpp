@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace formdesign {
+namespace design {
 
 namespace {
 
@@ -152,4 +152,4 @@ QPoint placeOnMonitor(const QRect &frame, const QRect &own, const QRect &target)
     return place;
 }
 
-} // namespace formdesign
+} // namespace design

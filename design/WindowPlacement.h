@@ -9,7 +9,7 @@ class QRect;
 class QScreen;
 class QWidget;
 
-namespace formdesign {
+namespace design {
 
 // Gives a top-level window the designed outer size, frame included, once
 // the platform knows the frame (after the first exposure). At that and every
@@ -33,4 +33,4 @@ QScreen *screenOf(const QRect &frame);
 // the target stays where it is.
 QPoint placeOnMonitor(const QRect &frame, const QRect &own, const QRect &target);
 
-} // namespace formdesign
+} // namespace design

@@ -1,5 +1,6 @@
-// The questionnaire's fixed table: every statement with its caption, its
-// years and the exclusion group it belongs to. Plain C++, no toolkit.
+// The questionnaire's fixed table: every statement by the name of its check
+// box, with its years and the exclusion group it belongs to. The captions are
+// the design's (UGlavn.ui). Plain C++, no toolkit.
 #pragma once
 
 #include <array>
@@ -27,9 +28,8 @@ enum class Group : std::uint8_t {
 };
 
 struct Statement {
-    std::string_view id;   // name of the statement's check box
-    std::string_view text; // UTF-8 caption, exactly as shown
-    std::int32_t years;    // added when ticked, subtracted when cleared
+    std::string_view id; // name of the statement's check box
+    std::int32_t years;  // added when ticked, subtracted when cleared
     Group group;
 };
 

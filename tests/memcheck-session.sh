@@ -58,7 +58,7 @@ wait "$pid" || status=$?
 summary=$(grep -E 'definitely lost:|ERROR SUMMARY' "$log")
 echo "$summary"
 # Definite leaks whose stack names our code.
-ours='TForm1|TForm2|TLinkLabel|WrapCheckBox|questionnaire::|formdesign::|desktop::|applicationTitle|quitOnTerminationSignals|guardPlatformStart|\(main\)|main \('
+ours='TForm1|TForm2|controls::|design::|questionnaire::|applicationTitle|quitOnTerminationSignals|guardPlatformStart|\(main\)|main \('
 # Records are separated by a bare "==PID==" line. The accessibility bridge's
 # D-Bus thread is the toolkit's own and is not joined at exit; when the bridge
 # starts inside our window's design, our code is on its stack.

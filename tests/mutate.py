@@ -13,7 +13,7 @@ import sys
 
 KINDS = ["years", "groups", "captions", "bindings", "tabstops", "places", "prefixes"]
 STATEMENTS = "questionnaire/Statements.cpp"
-DESIGNS = ["resources/UGlavn.ui", "resources/Oprogram.ui"]
+DESIGNS = ["mainwindow/UGlavn.ui", "about/Oprogram.ui"]
 LINK_LABEL = "controls/LinkLabel.cpp"
 # The credit line's wording is the author's to choose.
 FREE_CAPTIONS = {"Label5"}
@@ -37,26 +37,22 @@ def mutant(kind, name, path, edits):
 
 def statement_mutants():
     text = read(STATEMENTS)
-    row = re.compile(r'\{"(CheckBox\d+)",\s*((?:"(?:[^"\\]|\\.)*"\s*)+),\s*([+-]?\d+),\s*G::(\w+)\}')
+    row = re.compile(r'\{"(CheckBox\d+)",\s*([+-]?\d+),\s*G::(\w+)\}')
     rows = list(row.finditer(text))
-    groups = [m.group(4) for m in rows]
+    groups = [m.group(3) for m in rows]
     for i, m in enumerate(rows):
-        sid, years = m.group(1), int(m.group(3))
+        sid, years = m.group(1), int(m.group(2))
         for how, value in (("+1", years + 1), ("-1", years - 1), ("sign", -years)):
             yield mutant("years", f"years {sid} {years:+d} -> {value:+d} ({how})", STATEMENTS,
-                         [(m.start(3), m.end(3), f"{value:+d}")])
-        group = m.group(4)
+                         [(m.start(2), m.end(2), f"{value:+d}")])
+        group = m.group(3)
         if group != "None":
             new = "None"
         else:
             # The nearest grouped neighbour, above first.
             order = list(range(i - 1, -1, -1)) + list(range(i + 1, len(rows)))
             new = next(groups[j] for j in order if groups[j] != "None")
-        yield mutant("groups", f"group {sid} {group} -> {new}", STATEMENTS, [(m.start(4), m.end(4), new)])
-        last = list(re.finditer(r'"((?:[^"\\]|\\.)*)"', m.group(2)))[-1]
-        at = m.start(2) + last.end(1) - 1
-        yield mutant("captions", f"caption {sid} in the table, last character", STATEMENTS,
-                     [(at, at + 1, other(text[at]))])
+        yield mutant("groups", f"group {sid} {group} -> {new}", STATEMENTS, [(m.start(3), m.end(3), new)])
 
 
 def owners(text):

@@ -138,13 +138,13 @@ private slots:
 private:
     std::optional<WindowFixture> m_windows;
     QStringList m_opened;
-    desktop::Opener m_previousOpener;
+    controls::Opener m_previousOpener;
 };
 
 void AccessibilityTest::init()
 {
     m_opened.clear();
-    m_previousOpener = desktop::setOpener([this](const QString &address) {
+    m_previousOpener = controls::setOpener([this](const QString &address) {
         m_opened << address;
         return true;
     });
@@ -156,7 +156,7 @@ void AccessibilityTest::init()
 void AccessibilityTest::cleanup()
 {
     m_windows.reset();
-    desktop::setOpener(m_previousOpener);
+    controls::setOpener(m_previousOpener);
 }
 
 void AccessibilityTest::everyRoadMovesTheEstimateOnce_data()

@@ -134,7 +134,7 @@ private:
     void send(const Step &step);
 
     QStringList m_opened;
-    desktop::Opener m_previousOpener;
+    controls::Opener m_previousOpener;
     const QPalette m_light = QApplication::palette();
     std::unique_ptr<QWidget> m_window;
     QLineEdit *m_edit = nullptr;
@@ -146,7 +146,7 @@ void TestLinkLabel::init()
     m_opened.clear();
     // The desktop refuses every address: the label must not show anything
     // about it.
-    m_previousOpener = desktop::setOpener([this](const QString &address) {
+    m_previousOpener = controls::setOpener([this](const QString &address) {
         m_opened << address;
         return false;
     });
@@ -158,7 +158,7 @@ void TestLinkLabel::cleanup()
     m_window.reset();
     m_edit = nullptr;
     m_label = nullptr;
-    desktop::setOpener(m_previousOpener);
+    controls::setOpener(m_previousOpener);
 }
 
 void TestLinkLabel::showWindow()

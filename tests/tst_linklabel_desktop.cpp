@@ -156,7 +156,7 @@ void TestLinkLabelDesktop::clickOpensThroughDesktop()
     // any second one the clicks might have caused, so once it is logged
     // nothing else from the clicks is still on its way.
     const QString marker = QStringLiteral("http://marker.invalid/");
-    desktop::openAddress(marker);
+    controls::openAddress(marker);
     QTRY_VERIFY_WITH_TIMEOUT(logged().contains(marker), DesktopPatience);
     QStringList lines = logged();
     lines.removeAll(marker);

@@ -56,7 +56,7 @@ private slots:
         QFETCH(bool, wrap);
         QFETCH(QString, caption);
 
-        auto *b = window->findChild<WrapCheckBox *>(id);
+        auto *b = window->findChild<controls::WrapCheckBox *>(id);
         QVERIFY(b);
         QCOMPARE(b->geometry(), rect);
         // Client coordinates are the design's: nothing shifts the canvas.

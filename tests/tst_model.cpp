@@ -103,8 +103,8 @@ private slots:
             QTest::newRow(qPrintable(oracle::statements()[row].id)) << row;
     }
 
-    // Each statement in its place in tab order, with its caption (odd
-    // spacing included), years and group.
+    // Each statement in its place in tab order, with its years and group.
+    // Its caption is the design's, checked in the main window's suite.
     void table()
     {
         QFETCH(int, row);
@@ -112,7 +112,6 @@ private slots:
         QCOMPARE(statements().size(), std::size_t(oracle::statements().size()));
         const Statement &s = statements()[std::size_t(row)];
         QCOMPARE(viewOf(s.id), expected.id);
-        QCOMPARE(viewOf(s.text), expected.caption);
         QCOMPARE(s.years, expected.years);
         QCOMPARE(s.group, expected.group);
         QCOMPARE(findStatement(s.id), &s);

@@ -59,7 +59,7 @@ private slots:
         auto below = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
 
         int linksOpened = 0;
-        const desktop::Opener previousOpener = desktop::setOpener([&](const QString &) {
+        const controls::Opener previousOpener = controls::setOpener([&](const QString &) {
             ++linksOpened;
             return true;
         });
@@ -188,7 +188,7 @@ private slots:
         }
         qInfo("%d events, seed %u, About window opened %d times by the menu command, link pressed %d times",
               events, seed, dialogsOpened, linksOpened);
-        desktop::setOpener(previousOpener);
+        controls::setOpener(previousOpener);
     }
 };
 

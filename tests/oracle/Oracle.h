@@ -2,7 +2,8 @@
 // beside this file: every statement with its caption, years and group, its
 // designed box and tab order, and the designed places of the labels, the link
 // and the windows. The suites check the program's table and designs against
-// these lines, never against themselves. The Python suites read the same file.
+// these lines; none checks the program against itself. The Python suites read
+// the same file.
 #pragma once
 
 #include "Statements.h" // for the Group type only

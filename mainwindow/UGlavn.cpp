@@ -8,10 +8,10 @@
 #include "MenuBarKeys.h"
 #include "Oprogram.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
 
 TForm1 *Form1 = nullptr;
 
@@ -19,22 +19,22 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     {
-        const formdesign::DesignedFontsOnSetup designedFonts;
+        const design::DesignedFontsOnSetup designedFonts;
         ui->setupUi(this);
     }
     // The menu bar speaks the desktop's menu font, not the window's.
     ui->MainMenu1->setFont(QApplication::font(ui->MainMenu1));
     // F10 selects the menu bar as Alt does, on every desktop; it also
     // reaches it where a screen reader keeps a lone Alt from doing so.
-    menubarkeys::selectOnF10(ui->MainMenu1);
-    formdesign::setUp(this, ui->Canvas);
+    controls::selectOnF10(ui->MainMenu1);
+    design::setUp(this, ui->Canvas);
     // The menu command waits in N1Click while the About window is shown. A
     // screen reader's press on the command waits for its answer, so the
     // command must run after the press has returned, not inside it: the
     // design's binding is kept, queued.
-    if (disconnect(ui->N1, SIGNAL(triggered()), this, SLOT(N1Click())))
-        connect(ui->N1, SIGNAL(triggered()), this, SLOT(N1Click()), Qt::QueuedConnection);
-    m_resultAnnouncer = new Announcer(QStringLiteral(LIFESPAN_APP_ID ".Estimate"), ui->Canvas);
+    if (disconnect(ui->N1, &QAction::triggered, this, &TForm1::N1Click))
+        connect(ui->N1, &QAction::triggered, this, &TForm1::N1Click, Qt::QueuedConnection);
+    m_resultAnnouncer = new controls::Announcer(QStringLiteral(LIFESPAN_APP_ID ".Estimate"), ui->Canvas);
     ui->CheckBox1->setFocus();
     FormCreate();
 }

@@ -45,7 +45,7 @@ public:
     {
         // A greyed or hidden label takes no press from the mouse either.
         if (name == pressAction() && label()->isEnabled() && label()->isVisible())
-            desktop::openAddress(label()->address());
+            openAddress(label()->address());
     }
 
 private:
@@ -141,15 +141,23 @@ public:
     }
 };
 
+// Qt asks with the class names of the object's classes, most derived first,
+// namespace included.
+template<typename Control>
+bool named(const QString &className)
+{
+    return className == QLatin1String(Control::staticMetaObject.className());
+}
+
 QAccessibleInterface *createInterface(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("TLinkLabel")) {
+    if (named<TLinkLabel>(className)) {
         if (auto *label = qobject_cast<TLinkLabel *>(object))
             return new LinkLabelAccessible(label);
-    } else if (className == QLatin1String("Announcer")) {
+    } else if (named<Announcer>(className)) {
         if (auto *announcer = qobject_cast<Announcer *>(object))
             return new AnnouncerAccessible(announcer);
-    } else if (className == QLatin1String("WrapCheckBox")) {
+    } else if (named<WrapCheckBox>(className)) {
         if (auto *box = qobject_cast<WrapCheckBox *>(object))
             return new WrapCheckBoxAccessible(box);
     }

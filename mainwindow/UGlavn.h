@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class Announcer;
+namespace controls { class Announcer; }
 class QAbstractButton;
 namespace Ui { class TForm1; }
 
@@ -22,8 +22,9 @@ public:
     ~TForm1() override;
 
 public slots:
-    // Bound by the design's connections.
+    // Called by the constructor, once the window is set up.
     void FormCreate();
+    // Bound by the design's connections; the constructor queues N1Click's.
     void N1Click();
     void CheckBox1Click();
     void CheckBox2Click();
@@ -70,7 +71,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     // Speaks each new result to a screen reader; nothing shows on screen.
-    Announcer *m_resultAnnouncer = nullptr;
+    controls::Announcer *m_resultAnnouncer = nullptr;
 };
 
 extern TForm1 *Form1;

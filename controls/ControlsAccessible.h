@@ -10,8 +10,8 @@
 namespace controls {
 
 // Registers the accessible interfaces once per process; later calls do
-// nothing. Start-up calls it before building the windows (and so does the
-// tests' window fixture): the controls know nothing of it.
+// nothing. The windows are built after it (ProgramWindows.h): the controls
+// themselves never call it.
 void installAccessibility();
 
 } // namespace controls
