@@ -28,7 +28,7 @@ import zipfile
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from lifespan_e2e import ABOUT_CAPTION, ABOUT_OUTER, BY_ID, CAPTION, FIXED_WORDS, LINK_AT, OUTER  # noqa: E402
 from wine_desktop import (  # noqa: E402
-    APPLICATION_TITLE, ARCHIVE, CHOSEN_DIR, CHOSEN_DIR_WINDOWS, EARLIER_INSTALLER,
+    APPLICATION_TITLE, ARCHIVE, ARTIFACTS, CHOSEN_DIR, CHOSEN_DIR_WINDOWS, EARLIER_INSTALLER,
     EXIT_CANCELLED, EXIT_LATER_VERSION_INSTALLED, EXIT_PROGRAM_OPEN, EXIT_RESTART_NEEDED, Held,
     IDCANCEL, IDRETRY, IDYES, INSTALLER, INSTALL_DIR, LINK_HOST, OPENED, PREFIX, PROGRAM,
     Program, SHORTCUT, START_MENU_NAME, SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE, SW_SHOWNORMAL,
@@ -285,6 +285,9 @@ class ScreenReader(unittest.TestCase):
         self.wait_notifications(expected)
 
         events = self.recorded()
+        # Kept for a person to read: what a reader would have been told.
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        shutil.copy(self.record, os.path.join(ARTIFACTS, "uia-record.jsonl"))
         main = program.window
         for notification in self.notifications():
             with self.subTest(notification=notification["text"]):
@@ -311,6 +314,10 @@ class ScreenReader(unittest.TestCase):
                          [(BY_ID[name][1], UIA_CHECK_BOX) for name in toggled])
 
     def test_wines_own_core_leaves_the_program_working(self):
+        # Wine takes a real library in the system folder before its own:
+        # its own goes back there for this case.
+        shutil.copy2(self.wines_core, self.core)
+        self.addCleanup(shutil.copy, UIA_RECORDER, self.core)
         program = self.start(recorder=False)
         program.click_statement("CheckBox1")
         program.wait_state(*expected_after(["CheckBox1"]))

@@ -484,15 +484,22 @@ def registry_keys():
     return keys
 
 
+# The programs that keep the desktop open; windows-e2e.sh ends them with
+# the Wine session.
+KEEPERS = []
+
+
 def keep_desktop():
     """Keeps Wine's desktop open between one program and the next, as
     Windows' stays (wintool.cpp, keep-desktop): without it, a program started
     just as the one before ended may open its windows on a desktop that Wine
     is closing, and nobody sees them."""
-    log = open(os.path.join(WORK, "keep-desktop.log"), "ab")
-    subprocess.Popen(["wine", WINTOOL, "keep-desktop", windows_path(os.path.join(WORK, "session-over"))],
-                     stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
-    wait_for(lambda: ("desktop kept" in tail(log.name), tail(log.name)), "a program to keep the desktop open")
+    log = os.path.join(WORK, "keep-desktop.log")
+    with open(log, "ab") as output:
+        KEEPERS.append(subprocess.Popen(["wine", WINTOOL, "keep-desktop",
+                                         windows_path(os.path.join(WORK, "session-over"))],
+                                        stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT))
+    wait_for(lambda: ("desktop kept" in tail(log), tail(log)), "a program to keep the desktop open")
 
 
 def restart_desktop(dpi):
