@@ -20,7 +20,7 @@ if [ "${1:-}" != --inside ]; then
     cmake --build "$build_dir" --parallel "$(nproc)" --target lifespan >/dev/null
     cmake -S bench -B "$build_dir/bench" -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build_dir/bench" --parallel "$(nproc)" --target minimal mapwatch toggle >/dev/null
-    exec tests/with-desktop.sh "$0" --inside "$runs" "$build_dir"
+    exec desktops/with-desktop.sh "$0" --inside "$runs" "$build_dir"
 fi
 
 # On the private display from here on.

@@ -5,7 +5,7 @@
 //   toggle [TICKS]   ->   "<median ms> <p99 ms> <samples>"
 
 #include "EventCounter.h"
-#include "WindowFixture.h"
+#include "ProgramWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int ticks = argc > 1 ? std::atoi(argv[1]) : 1000;
 
-    const WindowFixture windows;
+    const ProgramWindows windows;
     TForm1 &mainWindow = windows.main();
     mainWindow.show();
     if (!awaitExposed(mainWindow)) {

@@ -35,7 +35,7 @@ if [ "${1:-}" != --inside ]; then
         -DCMAKE_PREFIX_PATH="$kit" -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
     cmake --build "$bench_dir/build" --parallel "$(nproc)" --target minimal winwatch >/dev/null
-    tests/windows/wine-prefix.sh "$bench_dir/wineprefix"
+    desktops/wine-prefix.sh "$bench_dir/wineprefix"
 
     folder=$(mktemp -d)
     trap 'rm -rf "$folder"' EXIT
@@ -44,7 +44,7 @@ if [ "${1:-}" != --inside ]; then
     [ -n "$program" ] || { echo "bench: no Lifespan.exe in $archive" >&2; exit 2; }
     # Stripped, as CPack strips the program in the archive.
     x86_64-w64-mingw32-strip -o "$(dirname "$program")/minimal.exe" "$bench_dir/build/minimal.exe"
-    tests/with-desktop.sh "$0" --inside "$runs" "$bench_dir" "$(dirname "$program")"
+    desktops/with-desktop.sh "$0" --inside "$runs" "$bench_dir" "$(dirname "$program")"
     exit
 fi
 

@@ -27,14 +27,14 @@ x11_screenshot() {
     local output=$1
     scripts/install-deps.sh build xvfb xauth openbox x11-utils xdotool imagemagick
     build_program
-    tests/with-desktop.sh scripts/screenshot/capture-x11.sh "$build_dir/lifespan" "$output"
+    desktops/with-desktop.sh scripts/screenshot/capture-x11.sh "$build_dir/lifespan" "$output"
 }
 
 wayland_screenshot() {
     local output=$1
     scripts/install-deps.sh build sway wtype wayvnc grim qt6-wayland python3
     build_program
-    tests/with-wayland.sh scripts/screenshot/capture-wayland.sh "$build_dir/lifespan" "$output"
+    desktops/with-wayland.sh scripts/screenshot/capture-wayland.sh "$build_dir/lifespan" "$output"
 }
 
 # The Windows end-to-end suite's own start-up (X server, Wine prefix, silent

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A scripted session of the real program under valgrind's memcheck, on the
-# X server that tests/with-desktop.sh provides:
-#   tests/with-desktop.sh tests/memcheck-session.sh PATH/TO/lifespan
+# X server that desktops/with-desktop.sh provides:
+#   desktops/with-desktop.sh tests/memcheck-session.sh PATH/TO/lifespan
 # Ticks statements by keyboard, opens and closes the About window, presses
 # nothing that opens a browser, then closes the window with Alt+F4. Fails on
 # a definite leak whose stack passes through the program's own code, or on

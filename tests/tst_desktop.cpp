@@ -17,7 +17,7 @@ private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QFAIL("needs an X server with a window manager: run it through tests/with-desktop.sh");
+            QFAIL("needs an X server with a window manager: run it through desktops/with-desktop.sh");
     }
 
     void outerGeometryAndFirstFocus()

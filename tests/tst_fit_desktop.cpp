@@ -1,5 +1,5 @@
 // Both windows on a real X desktop with openbox, whatever its size, scale
-// and panels (tests/with-desktop.sh --screen, --xft-dpi, --panel; CTest runs
+// and panels (desktops/with-desktop.sh --screen, --xft-dpi, --panel; CTest runs
 // it on several). Read from the X server in device pixels: the frame, the
 // window manager's included, lies wholly inside the work area, and so does
 // the estimate once scrolled to; where the designed frame fits, it is the

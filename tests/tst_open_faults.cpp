@@ -21,7 +21,7 @@ private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QFAIL("needs an X server: run it through tests/with-desktop.sh");
+            QFAIL("needs an X server: run it through desktops/with-desktop.sh");
         QVERIFY(bin.isValid());
         const QByteArray fault = qgetenv("LIFESPAN_OPEN_FAULT");
         if (fault == "failing") {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Run on a private headless sway (tests/with-wayland.sh): starts the program
+# Run on a private headless sway (desktops/with-wayland.sh): starts the program
 # and saves its main window with sway's title bar and border.
 #   capture-wayland.sh PATH/TO/lifespan OUTPUT.png
 set -euo pipefail

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Run on a private X server with openbox (tests/with-desktop.sh): starts the
+# Run on a private X server with openbox (desktops/with-desktop.sh): starts the
 # program and saves its main window, openbox's frame included.
 #   capture-x11.sh PATH/TO/lifespan OUTPUT.png
 set -euo pipefail

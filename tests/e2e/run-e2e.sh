@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the end-to-end suite on the built program:
 #   tests/e2e/run-e2e.sh [--wayland | --speech] PATH/TO/lifespan [LINK_HOST]
-# The program runs on a private X server with openbox (../with-desktop.sh),
-# or with --wayland on a private headless sway (../with-wayland.sh), on a
+# The program runs on a private X server with openbox (desktops/with-desktop.sh),
+# or with --wayland on a private headless sway (desktops/with-wayland.sh), on a
 # private session bus whose accessibility bus starts on demand, with a
 # stand-in xdg-open first on PATH that only records what it is given, so no
 # browser ever starts. LINK_HOST is the host the link's address must carry.
@@ -21,8 +21,8 @@ program=$(realpath "${1:?usage: run-e2e.sh [--wayland | --speech] PATH/TO/lifesp
 host=${2:-example.org}
 
 case $platform in
-    x11) desktop=("$here/../with-desktop.sh"); tools=(xdotool xwininfo xprop) ;;
-    wayland) desktop=("$here/../with-wayland.sh"); tools=(swaymsg wtype) ;;
+    x11) desktop=("$here/../../desktops/with-desktop.sh"); tools=(xdotool xwininfo xprop) ;;
+    wayland) desktop=("$here/../../desktops/with-wayland.sh"); tools=(swaymsg wtype) ;;
 esac
 for tool in dbus-run-session "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed" >&2; exit 2; }

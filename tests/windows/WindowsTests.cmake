@@ -44,10 +44,10 @@ set_tests_properties(windows_e2e PROPERTIES LABELS windows TIMEOUT 900
 # Each in a copy of its prefix (private-prefix.sh): Wine's desktop belongs
 # to a prefix, and on an X server of their own these suites share it with
 # nobody.
-set(on_windows_platform ${PROJECT_SOURCE_DIR}/tests/with-desktop.sh env QT_QPA_PLATFORM=windows)
+set(on_windows_platform ${PROJECT_SOURCE_DIR}/desktops/with-desktop.sh env QT_QPA_PLATFORM=windows)
 set(wine_run ${CMAKE_COMMAND} -E env LIFESPAN_QT_KIT=${LIFESPAN_QT_KIT} ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
 add_test(NAME tst_mainwindow_windows_faces
-    COMMAND ${on_windows_platform} ${CMAKE_CURRENT_LIST_DIR}/private-prefix.sh ${LIFESPAN_WINEPREFIX}
+    COMMAND ${on_windows_platform} ${PROJECT_SOURCE_DIR}/desktops/private-prefix.sh ${LIFESPAN_WINEPREFIX}
         ${wine_run} $<TARGET_FILE:tst_mainwindow> boxes labels)
 add_test(NAME tst_mainwindow_windows_faces_russian
     COMMAND ${on_windows_platform}

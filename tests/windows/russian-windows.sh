@@ -4,7 +4,7 @@
 #   russian-windows.sh PREFIX COMMAND [ARG...]
 # Makes the ru_RU.UTF-8 locale Wine takes its code page from (beside the
 # prefix, so the system's locales stay as they are) and the prefix, once,
-# then runs COMMAND in a copy of its own (private-prefix.sh), with
+# then runs COMMAND in a copy of its own (desktops/private-prefix.sh), with
 # LIFESPAN_WINEPREFIX set to the copy.
 set -euo pipefail
 prefix=$1
@@ -16,4 +16,4 @@ if [ ! -d "$locales/ru_RU.UTF-8" ]; then
         || { echo "russian-windows: could not make the ru_RU.UTF-8 locale" >&2; exit 2; }
 fi
 export LOCPATH=$locales LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
-exec "$(dirname "$0")/private-prefix.sh" "$prefix" "$@"
+exec "$(dirname "$0")/../../desktops/private-prefix.sh" "$prefix" "$@"

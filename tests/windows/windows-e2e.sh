@@ -37,8 +37,8 @@ cleanup() {
 }
 trap cleanup EXIT
 runner=windows-e2e
-# shellcheck source=../desktop-runner-lib.sh
-. "$here/../desktop-runner-lib.sh"
+# shellcheck source=../../desktops/desktop-runner-lib.sh
+. "$here/../../desktops/desktop-runner-lib.sh"
 
 Xvfb -displayfd 3 -noreset -screen 0 1366x768x24 -dpi 96 -nolisten tcp \
     3>"$work/display" >"$work/Xvfb.log" 2>&1 &
@@ -55,7 +55,7 @@ localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8" >"$work/localedef.log" 2
     || give_up "the ru_RU.UTF-8 locale was not made"
 export LOCPATH=$work/locales LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 USER=Иван LOGNAME=Иван
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-"$here/wine-prefix.sh" "$WINEPREFIX" || give_up "the Wine prefix was not made"
+"$here/../../desktops/wine-prefix.sh" "$WINEPREFIX" || give_up "the Wine prefix was not made"
 windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 # Every program runs in one virtual desktop the size of the screen, with a
 # taskbar; the shell opens http addresses with the stand-in.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a command on a private headless Wayland desktop:
-#   tests/with-wayland.sh COMMAND [ARG...]
+#   desktops/with-wayland.sh COMMAND [ARG...]
 # sway without screens or input devices, every window floating at its own
 # size. The seat gets a keyboard that stays for the whole run (wtype holding
 # one open) and a pointer from wayvnc, whose RFB socket the command finds in

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a command on a private X server with a window manager:
-#   tests/with-desktop.sh [--screen WIDTHxHEIGHT] [--xft-dpi DPI] [--panel PIXELS] COMMAND [ARG...]
+#   desktops/with-desktop.sh [--screen WIDTHxHEIGHT] [--xft-dpi DPI] [--panel PIXELS] COMMAND [ARG...]
 # Xvfb at 96 dpi, 1280x1024 unless --screen says otherwise, openbox managing
 # frames and focus. Both end with the command. --xft-dpi sets the desktop's
 # text resolution (Xft.dpi), from which Qt takes its scale: 144 is 150 %.
