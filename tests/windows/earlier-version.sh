@@ -5,13 +5,19 @@
 #   earlier-version.sh SOURCE BUILD [CMAKE-OPTION...]
 # The options are the current Windows build's own: its toolchain, Qt kit
 # and icon tool.
+# Two runs of the same build's tests side by side take turns here, and the
+# installer is put in place whole: the other run may be installing it.
 set -euo pipefail
 source=$1
 build=$2
 shift 2
+mkdir -p "$(dirname "$build")"
+exec 9>"$build.lock"
+flock 9
 cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DLIFESPAN_VERSION=0.9.0 -DLIFESPAN_WINDOWS_EXTRA_FILES="$source/tests/windows/dropped-later.txt" \
     "$@" >"$build.configure.log" 2>&1 || { tail -n 30 "$build.configure.log" >&2; exit 1; }
 cmake --build "$build" --parallel "$(nproc)" >"$build.build.log" 2>&1 || { tail -n 30 "$build.build.log" >&2; exit 1; }
-(cd "$build" && cpack -G NSIS >cpack.log 2>&1) || { tail -n 30 "$build/cpack.log" >&2; exit 1; }
+(cd "$build" && cpack -G NSIS -B "$build/packing" >cpack.log 2>&1) || { tail -n 30 "$build/cpack.log" >&2; exit 1; }
+mv -f "$build/packing/lifespan-0.9.0-win64.exe" "$build/lifespan-0.9.0-win64.exe"
 ls "$build"/lifespan-0.9.0-win64.exe
