@@ -21,6 +21,8 @@
 #include <oleauto.h>
 #include <uiautomationcore.h>
 
+#include "JsonText.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -32,37 +34,7 @@ constexpr PROPERTYID NamePropertyId = 30005;
 constexpr PROPERTYID ControlTypePropertyId = 30003;
 constexpr PROPERTYID IsEnabledPropertyId = 30010;
 
-std::string utf8(const wchar_t *text, int length = -1)
-{
-    if (!text || length == 0)
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string out(size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
-    if (length < 0 && !out.empty())
-        out.pop_back(); // the terminating zero
-    return out;
-}
-
-std::string json(const std::string &text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-std::string json(BSTR text) { return text ? json(utf8(text, int(SysStringLen(text)))) : "null"; }
+std::string json(BSTR text) { return text ? jsonString(utf8(text, int(SysStringLen(text)))) : "null"; }
 
 std::string json(const VARIANT &value)
 {
@@ -162,11 +134,9 @@ std::string describeHost(IRawElementProviderSimple *provider)
         GetClassNameW(ours->window, className, 256);
         RECT frame{};
         GetWindowRect(ours->window, &frame);
-        char rect[96];
-        std::snprintf(rect, sizeof rect, "[%ld, %ld, %ld, %ld]", frame.left, frame.top, frame.right - frame.left,
-                      frame.bottom - frame.top);
         out = "{\"hwnd\": " + std::to_string(reinterpret_cast<ULONG_PTR>(ours->window)) + ", \"title\": "
-            + json(utf8(title)) + ", \"class\": " + json(utf8(className)) + ", \"rect\": " + rect + "}";
+            + jsonString(utf8(title)) + ", \"class\": " + jsonString(utf8(className)) + ", \"rect\": "
+            + jsonRect(frame) + "}";
     }
     host->Release();
     return out;
