@@ -75,7 +75,7 @@ rm -rf "$kit"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lifespan-qtkit.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-echo "windows-kit: building the Qt kit into $kit (most of an hour on two cores)" >&2
+echo "windows-kit: building the Qt kit into $kit (about 25 minutes on two idle cores)" >&2
 started=$SECONDS
 
 # Debian's source of the installed qt6-base, fetched through a private list
