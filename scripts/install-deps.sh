@@ -23,12 +23,15 @@ test_packages=(
     fonts-wine imagemagick
 )
 # The Windows build: the cross compiler, the host Qt's tools for the kit's
-# build, Wine to run and test it, NSIS for the installer.
+# build, Wine to run and test it, NSIS for the installer. Wine's preloader
+# holds the fixed addresses a Windows process needs before anything else can
+# be mapped there; without it, now and then a Wine program ends at start with
+# status 1 ("failed to map the shared user data").
 windows_packages=(
     cmake g++ ninja-build dpkg-dev xz-utils
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
     g++-mingw-w64-x86-64-posix
-    wine wine64 fonts-wine nsis locales
+    wine wine64 wine64-preloader fonts-wine nsis locales
     xvfb xauth x11-utils openbox xdotool imagemagick tesseract-ocr python3-pil python3-gi gir1.2-atspi-2.0
 )
 

@@ -78,15 +78,20 @@ def windows_path(path):
 
 
 def wine(*arguments, check=True):
-    """Runs a Windows program to its end. Its output goes through a file:
-    Wine's helper processes may hold a pipe open long after."""
-    with tempfile.TemporaryFile(dir=WORK) as out:
-        status = subprocess.run(["wine", *arguments], stdin=subprocess.DEVNULL, stdout=out,
-                                stderr=subprocess.STDOUT).returncode
+    """Runs a Windows program to its end and returns what it wrote. Its
+    output goes through a file: Wine's helper processes may hold a pipe open
+    long after. Wine's own errors go to a file of their own, so that they
+    never break into the program's lines, and a failure shows them."""
+    with tempfile.TemporaryFile(dir=WORK) as out, tempfile.TemporaryFile(dir=WORK) as errors:
+        status = subprocess.run(["wine", *arguments], stdin=subprocess.DEVNULL, stdout=out, stderr=errors,
+                                env={**os.environ, "WINEDEBUG": "-all,err+all"}).returncode
         out.seek(0)
+        errors.seek(0)
         text = out.read().decode("utf-8", "replace").replace("\r", "")
+        said = errors.read().decode("utf-8", "replace").replace("\r", "")
     if check and status != 0:
-        raise AssertionError(f"wine {' '.join(arguments)} ended with {status}: {text}")
+        raise AssertionError(f"wine {' '.join(arguments)} ended with {status}: {text}\n"
+                             f"--- what it and Wine said on stderr:\n{said}\n{evidence()}")
     return text
 
 
