@@ -77,6 +77,11 @@ def windows_path(path):
     return "Z:" + path.replace("/", "\\")
 
 
+# Wine's errors, and nothing else of its debug output, for every Windows
+# program the suite runs: a program that fails says why.
+WINE_ERRORS = {"WINEDEBUG": "-all,err+all"}
+
+
 def wine(*arguments, check=True):
     """Runs a Windows program to its end and returns what it wrote. Its
     output goes through a file: Wine's helper processes may hold a pipe open
@@ -84,7 +89,7 @@ def wine(*arguments, check=True):
     never break into the program's lines, and a failure shows them."""
     with tempfile.TemporaryFile(dir=WORK) as out, tempfile.TemporaryFile(dir=WORK) as errors:
         status = subprocess.run(["wine", *arguments], stdin=subprocess.DEVNULL, stdout=out, stderr=errors,
-                                env={**os.environ, "WINEDEBUG": "-all,err+all"}).returncode
+                                env={**os.environ, **WINE_ERRORS}).returncode
         out.seek(0)
         errors.seek(0)
         text = out.read().decode("utf-8", "replace").replace("\r", "")
@@ -246,7 +251,7 @@ class Program:
             if show is None:
                 self.process = subprocess.Popen(["wine", program], stdin=subprocess.DEVNULL, stdout=output,
                                                 stderr=subprocess.STDOUT,
-                                                env={**os.environ, "WINEDEBUG": "-all,err+all", **(environment or {})})
+                                                env={**os.environ, **WINE_ERRORS, **(environment or {})})
             else:
                 output.write(wintool("launch", str(show), windows_path(program)).encode())
         # Started minimised, the main window is hidden with its taskbar button.
