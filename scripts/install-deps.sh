@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages a task needs, only those that are missing:
-#   scripts/install-deps.sh build|test|windows [EXTRA-PACKAGE...]
+#   scripts/install-deps.sh build|test|windows|fresh [EXTRA-PACKAGE...]
 # build: to build the program; test: to build it and run the Linux suites;
 # windows: to cross-build it for Windows and run its suites under Wine
-# (scripts/windows.sh asks for it). scripts/test.sh runs both legs, and so
+# (scripts/windows.sh asks for it); fresh: to make a fresh Debian root
+# (scripts/fresh-debian.sh asks for it). scripts/test.sh runs both legs, and so
 # installs both sets; a Linux-only run installs no Wine.
 # Runs apt-get as root, through sudo otherwise. Quick when all is present.
 set -euo pipefail
@@ -26,20 +27,31 @@ test_packages=(
 # build, Wine to run and test it, NSIS for the installer. Wine's preloader
 # holds the fixed addresses a Windows process needs before anything else can
 # be mapped there; without it, now and then a Wine program ends at start with
-# status 1 ("failed to map the shared user data").
+# status 1 ("failed to map the shared user data"). The Wine prefix gets the
+# faces the Linux suites run with (Liberation, DejaVu Sans) for Qt's
+# offscreen platform; locales makes the Russian user's locale.
 windows_packages=(
     cmake g++ ninja-build dpkg-dev xz-utils
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
     g++-mingw-w64-x86-64-posix
     wine wine64 wine64-preloader fonts-wine nsis locales
+    fonts-liberation fonts-liberation2 fonts-dejavu-core
     xvfb xauth x11-utils openbox xdotool imagemagick tesseract-ocr python3-pil python3-gi gir1.2-atspi-2.0
+)
+
+# A fresh Debian 12 root for trying the commands and the package as a new
+# user meets them, and a desktop to see the program's window from outside.
+fresh_packages=(
+    debootstrap debian-archive-keyring gpgv util-linux git
+    xvfb xauth x11-utils openbox xdotool imagemagick
 )
 
 case "${1:-build}" in
     build) wanted=("${build_packages[@]}") ;;
-    test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+    test) wanted=("${build_packages[@]}" "${test_packages[@]}" "${fresh_packages[@]}") ;;
     windows) wanted=("${windows_packages[@]}") ;;
-    *) echo "usage: $0 build|test|windows [EXTRA-PACKAGE...]" >&2; exit 2 ;;
+    fresh) wanted=("${fresh_packages[@]}") ;;
+    *) echo "usage: $0 build|test|windows|fresh [EXTRA-PACKAGE...]" >&2; exit 2 ;;
 esac
 wanted+=("${@:2}")
 

@@ -41,21 +41,32 @@ for case in "no DISPLAY" "dead display"; do
     fi
 done
 
-# True once the process catches the signal: its handler is in place, and a
-# signal from then on ends the event loop (at once, or as soon as it starts).
-catches() {
-    local caught
-    caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
-    [ -n "$caught" ] && (( (16#$caught >> ($(kill -l "$2") - 1)) & 1 ))
+# True once the program catches all three signals: its handlers are in
+# place, and a signal from then on ends the event loop (at once, or as soon
+# as it starts). Between fork and exec the process is still this shell,
+# which catches SIGINT itself, and exec drops that handler: a check of one
+# signal could pass on the shell's handler and fail a moment later. So the
+# process must run the program and catch TERM, INT and HUP together, which
+# this shell never does. What was read last goes into $seen for a failure.
+program_path=$(realpath "$program")
+handlers_mask=$(( (1 << ($(kill -l TERM) - 1)) | (1 << ($(kill -l INT) - 1)) | (1 << ($(kill -l HUP) - 1)) ))
+seen=
+ready() {
+    local exe caught
+    exe=$(readlink "/proc/$1/exe" 2>/dev/null) || exe="(gone)"
+    caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || true
+    seen="running $exe, catching signals ${caught:-(unreadable)}"
+    [ "$exe" = "$program_path" ] && [ -n "$caught" ] && (( (16#$caught & handlers_mask) == handlers_mask ))
 }
 
 # A running program (offscreen), ended by a signal once it is ready for it.
-# The deadlines are generous: a loaded machine starts the program slowly.
+# The deadline is generous: a loaded machine starts the program slowly.
 for signal in TERM INT HUP; do
     QT_QPA_PLATFORM=offscreen "$program" --unknown-option -x value positional >"$out" 2>"$err" &
     pid=$!
     deadline=$((SECONDS + 60))
-    while kill -0 "$pid" 2>/dev/null && ! catches "$pid" "$signal" && [ "$SECONDS" -lt "$deadline" ]; do
+    waited=$SECONDS
+    while kill -0 "$pid" 2>/dev/null && ! ready "$pid" && [ "$SECONDS" -lt "$deadline" ]; do
         sleep 0.05
     done
     if ! kill -0 "$pid" 2>/dev/null; then
@@ -65,8 +76,8 @@ for signal in TERM INT HUP; do
         pid=
         continue
     fi
-    if ! catches "$pid" "$signal"; then
-        fail "SIG$signal: not caught after 60 s"
+    if ! ready "$pid"; then
+        fail "SIG$signal: not ready after $((SECONDS - waited)) s; last seen: $seen"
         said
         kill -9 "$pid"; wait "$pid"; pid=
         continue

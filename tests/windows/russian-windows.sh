@@ -15,5 +15,8 @@ if [ ! -d "$locales/ru_RU.UTF-8" ]; then
     localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" \
         || { echo "russian-windows: could not make the ru_RU.UTF-8 locale" >&2; exit 2; }
 fi
-export LOCPATH=$locales LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+export LOCPATH=$locales
+# bash itself looks for the locale where LOCPATH does not reach it, and
+# would warn of a fault that is not one; the programs it starts find it.
+{ export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8; } 2>/dev/null
 exec "$(dirname "$0")/../../desktops/private-prefix.sh" "$prefix" "$@"

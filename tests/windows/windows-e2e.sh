@@ -53,7 +53,10 @@ unset WAYLAND_DISPLAY
 mkdir -p "$work/locales"
 localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8" >"$work/localedef.log" 2>&1 \
     || give_up "the ru_RU.UTF-8 locale was not made"
-export LOCPATH=$work/locales LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 USER=Иван LOGNAME=Иван
+export LOCPATH=$work/locales USER=Иван LOGNAME=Иван
+# For the programs this starts. bash itself looks for the locale where
+# LOCPATH does not reach it, and would warn of a fault that is not one.
+{ export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8; } 2>/dev/null
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 "$here/../../desktops/wine-prefix.sh" "$WINEPREFIX" || give_up "the Wine prefix was not made"
 windows_path() { local path=${1//\//\\}; echo "Z:$path"; }

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Runs a command line in a fresh Debian 12, as a new user would meet it:
+#   scripts/fresh-debian.sh [--user] [--display] [--with FILE]... COMMAND-LINE
+# A minimal Debian 12 root (debootstrap's minbase) gets a copy of this
+# checkout at ~/lifespan, and COMMAND-LINE runs there in bash, as root, or
+# with --user as a new user "tester" who may use sudo (sudo is installed
+# for it first). --display lets it reach the caller's X display ($DISPLAY,
+# served outside the root); --with copies FILE into ~/lifespan too.
+# Exits with the command's status.
+#
+# The pristine root is made once and kept outside the clone, under
+# $LIFESPAN_FRESH_ROOT (default ~/.cache/lifespan/fresh-debian), as the Qt
+# kit is; each run copies it. Its packages come from this machine's own apt
+# configuration, read now: the mirror of bookworm's main component, the
+# source entries and the settings that say how to fetch.
+#
+# Everything runs in private mount and process namespaces: the mounts
+# (/proc, /dev, /sys, the display's socket) vanish with them, and every
+# process started in the root ends when the command does, whatever happens.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+checkout=$PWD
+
+as_user=
+display=
+extra_files=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --user) as_user=tester; shift ;;
+        --display) display=${DISPLAY:?--display needs DISPLAY}; shift ;;
+        --with) extra_files+=("$(realpath "$2")"); shift 2 ;;
+        *) break ;;
+    esac
+done
+[ $# -eq 1 ] || { echo "usage: $0 [--user] [--display] [--with FILE]... COMMAND-LINE" >&2; exit 2; }
+command_line=$1
+# It mounts and changes root: as a user, through sudo.
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "fresh-debian: run it as root or install sudo" >&2; exit 2; }
+    options=()
+    [ -z "$as_user" ] || options+=(--user)
+    [ -z "$display" ] || options+=(--display)
+    for file in "${extra_files[@]}"; do options+=(--with "$file"); done
+    exec sudo --preserve-env=DISPLAY,LIFESPAN_FRESH_ROOT "$0" "${options[@]}" "$command_line"
+fi
+
+scripts/install-deps.sh fresh
+suite=bookworm
+cache=${LIFESPAN_FRESH_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/lifespan/fresh-debian}
+base=$cache/$suite-minbase
+
+mirror() {
+    apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' \
+        | awk -v suite="$suite" '$2 == suite && $3 == "main" { print $1; exit }'
+}
+
+make_base() {
+    local uri
+    uri=$(mirror)
+    if [ -z "$uri" ]; then
+        apt-get update -qq
+        uri=$(mirror)
+    fi
+    [ -n "$uri" ] || { echo "fresh-debian: this machine's apt knows no mirror of $suite main" >&2; exit 1; }
+    echo "fresh-debian: making the base root from $uri (about two minutes, once)" >&2
+    rm -rf "$base.new"
+    debootstrap --variant=minbase "$suite" "$base.new" "$uri" >"$cache/debootstrap.log" 2>&1 \
+        || { tail -n 20 "$cache/debootstrap.log" >&2; exit 1; }
+    # What debootstrap leaves in the package cache is not part of a machine.
+    rm -rf "$base.new"/var/cache/apt/archives/*.deb "$base.new"/var/lib/apt/lists/*
+    mv "$base.new" "$base"
+}
+
+mkdir -p "$cache"
+exec 9>"$cache/lock"
+flock 9
+[ -d "$base" ] || make_base
+flock -u 9
+
+work=$(mktemp -d "${TMPDIR:-/var/tmp}/fresh-debian.XXXXXX")
+trap 'rm -rf --one-file-system "$work"' EXIT
+root=$work/root
+started=$SECONDS
+cp -a "$base" "$root"
+
+# The machine's own ways to the packages: its source entries, the keyrings
+# they name, and its settings for fetching (a proxy, an archive snapshot
+# whose Release files are past their date).
+rm -f "$root"/etc/apt/sources.list
+for source in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -f "$source" ] || continue
+    mkdir -p "$root$(dirname "$source")"
+    cp "$source" "$root$source"
+    for keyring in $(grep -ohE '(Signed-By: *|signed-by=)/[^] ]+' "$source" | sed 's/.*[:=] *//'); do
+        [ -f "$keyring" ] && [ ! -f "$root$keyring" ] && { mkdir -p "$root$(dirname "$keyring")"; cp "$keyring" "$root$keyring"; }
+    done
+done
+grep -l 'Acquire' /etc/apt/apt.conf.d/* 2>/dev/null | xargs -r cp -t "$root/etc/apt/apt.conf.d/"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+printf '127.0.0.1 localhost\n127.0.1.1 %s\n' "$(cat "$root/etc/hostname")" >"$root/etc/hosts"
+
+if [ -n "$as_user" ]; then
+    home=/home/$as_user
+else
+    home=/root
+fi
+mkdir -p "$root$home/lifespan"
+{ git ls-files -z -co --exclude-standard; printf '.git\0'; } \
+    | tar -C "$checkout" --null -T - -cf - | tar -C "$root$home/lifespan" -xf -
+for file in "${extra_files[@]}"; do cp "$file" "$root$home/lifespan/"; done
+echo "fresh-debian: root ready in $((SECONDS - started)) s" >&2
+
+# Runs inside the namespaces as their first process; the rest ends with it.
+# It stays the first process (the trap keeps bash from handing its place to
+# the command), so the command runs as it would on a machine.
+inside=$(cat <<'EOF'
+set -eu
+trap 'exit 143' TERM
+mount -t proc proc "$root/proc"
+mount --rbind /dev "$root/dev"
+mount --rbind /sys "$root/sys"
+mount -t tmpfs -o mode=755 run "$root/run"
+if [ -n "$display" ]; then
+    number=${display#:}
+    socket=/tmp/.X11-unix/X${number%%.*}
+    mkdir -p -m 1777 "$root/tmp/.X11-unix"
+    touch "$root$socket"
+    mount --bind "$socket" "$root$socket"
+fi
+environment=(HOME="$home" PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb ${display:+DISPLAY=$display})
+if [ -n "$as_user" ]; then
+    chroot "$root" /usr/bin/env -i "${environment[@]}" bash -c '
+        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq sudo >/dev/null
+        useradd -m -s /bin/bash "$1"
+        echo "$1 ALL=(ALL) NOPASSWD: ALL" >"/etc/sudoers.d/$1"
+        chown -R "$1:" "/home/$1"' setup "$as_user" >/dev/null
+    chroot --userspec="$as_user:$as_user" "$root" /usr/bin/env -i USER="$as_user" LOGNAME="$as_user" \
+        "${environment[@]}" bash -c "cd ~/lifespan && $command_line"
+else
+    chroot "$root" /usr/bin/env -i USER=root LOGNAME=root "${environment[@]}" \
+        bash -c "cd ~/lifespan && $command_line"
+fi
+EOF
+)
+root=$root home=$home as_user=$as_user display=$display command_line=$command_line \
+    unshare --mount --pid --fork --kill-child --propagation private bash -c "$inside" &
+namespaces=$!
+# Ended from outside, it ends the command and all it started (unshare's
+# child, the namespaces' first process, is killed with it) before the root
+# is removed.
+trap 'kill "$namespaces" 2>/dev/null' TERM INT HUP
+status=0
+wait "$namespaces" || status=$?
+while kill -0 "$namespaces" 2>/dev/null; do wait "$namespaces" || status=$?; done
+echo "fresh-debian: '$command_line' ended with status $status after $((SECONDS - started)) s" >&2
+exit "$status"
