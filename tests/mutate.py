@@ -12,9 +12,9 @@ import re
 import sys
 
 KINDS = ["years", "groups", "captions", "bindings", "tabstops", "places", "prefixes"]
-STATEMENTS = "questionnaire/Statements.cpp"
-DESIGNS = ["mainwindow/UGlavn.ui", "about/Oprogram.ui"]
-LINK_LABEL = "controls/LinkLabel.cpp"
+STATEMENTS = "src/questionnaire/Statements.cpp"
+DESIGNS = ["src/mainwindow/UGlavn.ui", "src/about/Oprogram.ui"]
+LINK_LABEL = "src/controls/LinkLabel.cpp"
 # The credit line's wording is the author's to choose.
 FREE_CAPTIONS = {"Label5"}
 
