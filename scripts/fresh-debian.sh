@@ -111,8 +111,9 @@ for file in "${extra_files[@]}"; do cp "$file" "$root$home/lifespan/"; done
 echo "fresh-debian: root ready in $((SECONDS - started)) s" >&2
 
 # Runs inside the namespaces as their first process; the rest ends with it.
-# It stays the first process (the trap keeps bash from handing its place to
-# the command), so the command runs as it would on a machine.
+# It stays the first process (a trap keeps bash from handing its place to
+# the command), so that the command does not run as a first process, which
+# the kernel spares signals it has no handler for.
 inside=$(cat <<'EOF'
 set -eu
 trap 'exit 143' TERM
@@ -145,10 +146,11 @@ EOF
 root=$root home=$home as_user=$as_user display=$display command_line=$command_line \
     unshare --mount --pid --fork --kill-child --propagation private bash -c "$inside" &
 namespaces=$!
-# Ended from outside, it ends the command and all it started (unshare's
-# child, the namespaces' first process, is killed with it) before the root
-# is removed.
-trap 'kill "$namespaces" 2>/dev/null' TERM INT HUP
+# Ended from outside, it ends the command and all it started before the
+# root is removed: unshare passes no signal on, but when the namespaces'
+# first process (its child) is killed, the kernel kills every process in
+# them.
+trap 'pkill -KILL -P "$namespaces"' TERM INT HUP
 status=0
 wait "$namespaces" || status=$?
 while kill -0 "$namespaces" 2>/dev/null; do wait "$namespaces" || status=$?; done

@@ -42,7 +42,7 @@ windows_packages=(
 # A fresh Debian 12 root for trying the commands and the package as a new
 # user meets them, and a desktop to see the program's window from outside.
 fresh_packages=(
-    debootstrap debian-archive-keyring gpgv util-linux git
+    debootstrap debian-archive-keyring gpgv util-linux procps git
     xvfb xauth x11-utils openbox xdotool imagemagick
 )
 

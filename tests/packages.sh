@@ -136,7 +136,7 @@ grep -qF "http://$link_host/program.htm" <<<"$rendered" || fail "the manual page
 # nothing else is there to hide a missing declaration.
 echo "== $(basename "$deb") on a fresh Debian 12"
 "$source_dir/tests/fresh/shows-window.sh" deb-on-fresh-debian --with "$deb" \
-    "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./$(basename "$deb") && exec lifespan" ||
+    "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./$(basename "$deb") && exec lifespan" ||
     fail "the .deb did not install and show its window on a fresh Debian 12"
 
 [ "$failures" -eq 0 ] || exit 1
