@@ -150,7 +150,7 @@ namespaces=$!
 # root is removed: unshare passes no signal on, but when the namespaces'
 # first process (its child) is killed, the kernel kills every process in
 # them.
-trap 'pkill -KILL -P "$namespaces"' TERM INT HUP
+trap 'pkill -KILL -P "$namespaces" || true' TERM INT HUP
 status=0
 wait "$namespaces" || status=$?
 while kill -0 "$namespaces" 2>/dev/null; do wait "$namespaces" || status=$?; done

@@ -43,11 +43,11 @@ done
 
 # True once the program catches all three signals: its handlers are in
 # place, and a signal from then on ends the event loop (at once, or as soon
-# as it starts). Between fork and exec the process is still this shell,
-# which catches SIGINT itself, and exec drops that handler: a check of one
-# signal could pass on the shell's handler and fail a moment later. So the
-# process must run the program and catch TERM, INT and HUP together, which
-# this shell never does. What was read last goes into $seen for a failure.
+# as it starts). Between fork and exec the process is this shell, whose
+# handlers (for SIGINT at least) it still holds, and an exec shows the new
+# program a moment before it drops them: so the program is started through
+# env, whose own exec has dropped the shell's handlers before the program's
+# begins. What was read last goes into $seen for a failure's message.
 program_path=$(realpath "$program")
 handlers_mask=$(( (1 << ($(kill -l TERM) - 1)) | (1 << ($(kill -l INT) - 1)) | (1 << ($(kill -l HUP) - 1)) ))
 seen=
@@ -62,7 +62,7 @@ ready() {
 # A running program (offscreen), ended by a signal once it is ready for it.
 # The deadline is generous: a loaded machine starts the program slowly.
 for signal in TERM INT HUP; do
-    QT_QPA_PLATFORM=offscreen "$program" --unknown-option -x value positional >"$out" 2>"$err" &
+    env QT_QPA_PLATFORM=offscreen "$program" --unknown-option -x value positional >"$out" 2>"$err" &
     pid=$!
     deadline=$((SECONDS + 60))
     waited=$SECONDS

@@ -19,7 +19,7 @@ patience=1200
 
 "$(dirname "$0")/../../scripts/fresh-debian.sh" --display "$@" >"$log" 2>&1 &
 runner=$!
-trap 'kill "$runner" 2>/dev/null; wait "$runner" 2>/dev/null' EXIT
+trap 'kill "$runner" 2>/dev/null; wait "$runner" 2>/dev/null || true' EXIT
 started=$SECONDS
 
 # The title as the window manager reads it; xdotool's own name search does
