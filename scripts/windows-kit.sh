@@ -7,7 +7,7 @@
 # ~/.cache/lifespan), in a folder named after the Qt source version, the
 # compiler version and a hash of the configure line: changing any of them
 # builds a new kit beside the old one. Its build tree is removed once the
-# kit is installed (about 870 MB against the kit's 80 MB).
+# kit is installed (about 870 MB against the kit's 72 MB).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$PWD
