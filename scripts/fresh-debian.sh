@@ -104,9 +104,15 @@ if [ -n "$as_user" ]; then
 else
     home=/root
 fi
+# The checkout as its user has it: a clone with its history, or an
+# unpacked archive; not the builds made in it.
 mkdir -p "$root$home/lifespan"
-{ git ls-files -z -co --exclude-standard; printf '.git\0'; } \
-    | tar -C "$checkout" --null -T - -cf - | tar -C "$root$home/lifespan" -xf -
+if git -C "$checkout" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    { git -C "$checkout" ls-files -z -co --exclude-standard; printf '.git\0'; } \
+        | tar -C "$checkout" --null -T - -cf - | tar -C "$root$home/lifespan" -xf -
+else
+    tar -C "$checkout" --exclude='./build*' -cf - . | tar -C "$root$home/lifespan" -xf -
+fi
 for file in "${extra_files[@]}"; do cp "$file" "$root$home/lifespan/"; done
 echo "fresh-debian: root ready in $((SECONDS - started)) s" >&2
 
