@@ -87,7 +87,7 @@ if(WIN32)
     set(CPACK_NSIS_URL_INFO_ABOUT "http://${LIFESPAN_LINK_HOST}/program.htm")
     set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
     # Read by the installer template: what it installs, and the mutex by
-    # which it finds the program open (src/app/RunningMark_win.cpp).
+    # which it finds the program open (src/app/RunningMutex_win.cpp).
     set(CPACK_LIFESPAN_SHIPPED_FILES ${PROJECT_BINARY_DIR}/generated/ShippedFiles.nsh)
     set(CPACK_LIFESPAN_RUNNING_MUTEX "Local\\${LIFESPAN_APP_ID}")
 else()

@@ -31,7 +31,7 @@ TForm2::TForm2(QWidget *parent)
     ui->Memo1->viewport()->setCursor(Qt::PointingHandCursor);
     ui->Memo1->setFocus();
 
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::comeBackFor);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::takeActivationFrom);
 }
 
 TForm2::~TForm2() = default;
@@ -95,17 +95,17 @@ void TForm2::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isShownModally()
         && (windowState() & Qt::WindowMinimized))
-        QMetaObject::invokeMethod(this, &TForm2::comeBack, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TForm2::restoreWhileModal, Qt::QueuedConnection);
 }
 
-void TForm2::comeBackFor(QWindow *activated)
+void TForm2::takeActivationFrom(QWindow *activated)
 {
     // Popups (the text's context menu) and this window itself are left alone.
     if (activated && activated->type() == Qt::Window)
-        comeBack();
+        restoreWhileModal();
 }
 
-void TForm2::comeBack()
+void TForm2::restoreWhileModal()
 {
     if (!isShownModally())
         return;
@@ -119,7 +119,7 @@ void TForm2::comeBack()
 void TForm2::moveToActiveMonitor()
 {
     // On Wayland the compositor chooses the place, and positions read 0, 0.
-    if (!design::clientPlacesWindows())
+    if (!design::programPlacesWindows())
         return;
     const QWidget *active = QApplication::activeWindow();
     if (!active || active == this || !active->screen())

@@ -32,8 +32,11 @@ protected:
 private:
     void moveToActiveMonitor();
     bool isShownModally() const;
-    void comeBackFor(QWindow *activated);
-    void comeBack();
+    // Another window of the program was activated while this one blocks
+    // it: this one takes the activation.
+    void takeActivationFrom(QWindow *activated);
+    // While shown modally: back from minimised, raised and active.
+    void restoreWhileModal();
 
     std::unique_ptr<Ui::TForm2> ui;
     // The window that was active when this one was shown; it gets the

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
+
+class QWidget;
 
 // Gives the program one taskbar button titled `title`: a small window of the
 // application's own owns every top-level window given here, so none of them
 // has a button of its own. Minimising the main window minimises the program
 // to that button. Does nothing on other platforms, where the desktop entry
-// names the program.
+// names the program and nothing asks for a minimised start (ShowCommand.h).
 class TaskbarButton
 {
 public:
@@ -21,17 +22,11 @@ public:
     // Before the window is first shown.
     void own(QWidget &window);
     // Shows the main window minimised to the button, without activating it.
+    // Where the button could not be made, the window is minimised like any
+    // other, still without taking the focus.
     void showMinimisedWithoutActivation(QWidget &mainWindow);
 
 private:
-    // Where there is no button of the program's own: minimised like any
-    // window, without taking the focus.
-    static void showMinimisedOnTheDesktop(QWidget &mainWindow)
-    {
-        mainWindow.setAttribute(Qt::WA_ShowWithoutActivating);
-        mainWindow.showMinimized();
-    }
-
     struct Native;
     Native *m_native = nullptr;
 };

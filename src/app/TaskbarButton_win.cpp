@@ -3,8 +3,21 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QWidget>
 
 #include <windows.h>
+
+namespace {
+
+// Where the program has no button of its own: minimised like any window,
+// without taking the focus.
+void showMinimisedOnTheDesktop(QWidget &mainWindow)
+{
+    mainWindow.setAttribute(Qt::WA_ShowWithoutActivating);
+    mainWindow.showMinimized();
+}
+
+} // namespace
 
 // Windows gives a taskbar button to every visible top-level window that no
 // other window owns, titled with the window's caption. The program's button

@@ -5,7 +5,7 @@
 #include "ApplicationTitle.h"
 #include "PlatformGuard.h"
 #include "ProgramWindows.h"
-#include "RunningMark.h"
+#include "RunningMutex.h"
 #include "ShowCommand.h"
 #include "TaskbarButton.h"
 #include "Termination.h"
@@ -35,7 +35,7 @@ void showMainWindow(QWidget &window, TaskbarButton &taskbar)
 
 int main(int argc, char *argv[])
 {
-    markRunning();
+    holdRunningMutex();
     guardPlatformStart();
     QApplication app(argc, argv);
     platformStarted();

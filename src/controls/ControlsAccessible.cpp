@@ -97,7 +97,8 @@ public:
 
     void doAction(const QString &name) override
     {
-        // A greyed statement refuses every road, this one included.
+        // A greyed statement ignores the mouse and the keys, and these
+        // actions too.
         if (!box()->isEnabled())
             return;
         if (name == toggleAction())

@@ -17,8 +17,6 @@ const QColor designedBlue(0, 0, 255);
 TLinkLabel::TLinkLabel(QWidget *owner)
     : QLabel(owner)
 {
-    setLinkType(lthttp);
-
     // Underline only, on the face and size the owner gives.
     QFont own = font();
     own.setBold(false);
@@ -40,8 +38,7 @@ TLinkLabel::TLinkLabel(QWidget *owner)
 
 void TLinkLabel::setLinkType(tLinkType type)
 {
-    if (type != m_linkType)
-        m_linkType = type;
+    m_linkType = type;
 }
 
 void TLinkLabel::setHyperLink(const QString &link)

@@ -26,12 +26,12 @@ constexpr char FontHeightProperty[] = "fontHeight";
 // 368, DejaVu Sans 426); Microsoft Sans Serif, the scalable face Windows
 // ships beside its bitmap MS Sans Serif, is what every Windows has.
 // Liberation Serif keeps Times New Roman's advances.
-struct Twins
+struct DesignedFace
 {
-    QLatin1StringView designed;
-    std::array<QLatin1StringView, 2> faces;
+    QLatin1StringView name;
+    std::array<QLatin1StringView, 2> sameMetrics;
 };
-constexpr Twins FaceTwins[] = {
+constexpr DesignedFace DesignedFaces[] = {
     {QLatin1StringView("MS Sans Serif"),
      {QLatin1StringView("Liberation Sans Narrow"), QLatin1StringView("Microsoft Sans Serif")}},
     {QLatin1StringView("Times New Roman"), {QLatin1StringView("Liberation Serif")}},
@@ -51,12 +51,14 @@ bool canShowTexts(const QString &family)
         && QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
 }
 
-QString installedFace(const Twins &twins)
+// The designed face where it can show the texts, else the first face of the
+// same metrics that can; failing both, the designed name.
+QString installedFace(const DesignedFace &designedFace)
 {
-    const QString designed(twins.designed);
+    const QString designed(designedFace.name);
     if (canShowTexts(designed))
         return designed;
-    for (QLatin1StringView face : twins.faces) {
+    for (QLatin1StringView face : designedFace.sameMetrics) {
         if (!face.isEmpty() && canShowTexts(QString(face)))
             return face;
     }
@@ -67,7 +69,7 @@ QString installedFace(const Twins &twins)
 
 DesignedFontsOnSetup::DesignedFontsOnSetup()
 {
-    m_faces.resize(std::size(FaceTwins));
+    m_faces.resize(std::size(DesignedFaces));
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -83,14 +85,14 @@ DesignedFontsOnSetup::~DesignedFontsOnSetup()
 // script, before it looks at the substitutes.
 QString DesignedFontsOnSetup::faceFor(const QString &family)
 {
-    for (std::size_t i = 0; i < std::size(FaceTwins); ++i) {
-        if (family.compare(FaceTwins[i].designed, Qt::CaseInsensitive) != 0)
+    for (std::size_t i = 0; i < std::size(DesignedFaces); ++i) {
+        if (family.compare(DesignedFaces[i].name, Qt::CaseInsensitive) != 0)
             continue;
         // A design gives dozens of widgets the same face, and the fonts
         // installed do not change while one window is set up.
         QString &face = m_faces[static_cast<qsizetype>(i)];
         if (face.isNull())
-            face = installedFace(FaceTwins[i]);
+            face = installedFace(DesignedFaces[i]);
         // The designed face itself keeps the design's spelling.
         return face.compare(family, Qt::CaseInsensitive) == 0 ? family : face;
     }

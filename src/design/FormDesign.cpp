@@ -17,7 +17,7 @@ void setUp(QWidget *form, QWidget *canvas)
 
     const QRect outer = form->property("outerGeometry").toRect();
     if (outer.isValid()) {
-        if (clientPlacesWindows())
+        if (programPlacesWindows())
             form->move(outer.topLeft());
         keepOuterSize(form, outer.size());
     }

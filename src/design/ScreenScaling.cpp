@@ -34,7 +34,7 @@ int scaledFontPixels(int pixels, int numerator, int denominator, double dpi)
 
 } // namespace
 
-bool scaleToScreen(QWidget *form, QWidget *canvas, double dpi)
+void scaleToScreen(QWidget *form, QWidget *canvas, double dpi)
 {
     const QFont designed = form->font();
     QFont screenFont = designed;
@@ -43,12 +43,12 @@ bool scaleToScreen(QWidget *form, QWidget *canvas, double dpi)
     form->setFont(screenFont);
     // The same font measures the same: no face is loaded only to find that.
     if (screenFont == designed)
-        return false;
+        return;
 
     const int measured = QFontMetrics(screenFont).height();
     const int reference = QFontMetrics(designed).height();
     if (measured == reference)
-        return false;
+        return;
 
     auto scaleRect = [&](const QRect &r) {
         const int left = mulDiv(r.left(), measured, reference);
@@ -67,7 +67,6 @@ bool scaleToScreen(QWidget *form, QWidget *canvas, double dpi)
             control->setFont(font);
         }
     }
-    return true;
 }
 
 } // namespace design

@@ -5,11 +5,12 @@ class QWidget;
 
 namespace design {
 
-// The window's two scaling steps. The designed text height is that of the
-// form's font as designed, measured on this desktop: the same face measures
+// Scales the window in two steps: the form's font to the screen's dpi, then
+// the canvas and every control on it by how much taller that font's text is
+// than the designed text. The designed text height is that of the form's
+// font as designed, measured on this desktop: the same face measures
 // differently here than on the desktop the layout was drawn on, so an
-// absolute height would rescale even at 96 dpi. Returns true if the
-// controls under canvas (and the canvas itself) were scaled.
-bool scaleToScreen(QWidget *form, QWidget *canvas, double dpi);
+// absolute height would rescale even at 96 dpi.
+void scaleToScreen(QWidget *form, QWidget *canvas, double dpi);
 
 } // namespace design

@@ -77,15 +77,15 @@ private:
         }
         QMargins frame = m_handle->frameMargins();
         // No frame of our own on Wayland means the compositor draws one.
-        if (frame.isNull() && !clientPlacesWindows())
+        if (frame.isNull() && !programPlacesWindows())
             frame = AssumedServerFrame;
         const QRect current = m_handle->geometry().marginsAdded(frame);
         QRect outer(m_place, m_outer.isValid() ? m_outer : current.size());
         m_outer = QSize();
-        // Where the client places its windows, the monitor is the one the
+        // Where the program places its windows, the monitor is the one the
         // window is meant for; elsewhere positions read 0, 0 and only the
         // platform knows it.
-        const bool placed = clientPlacesWindows();
+        const bool placed = programPlacesWindows();
         const QScreen *screen = placed ? screenOf(outer) : m_handle->screen();
         if (screen) {
             QRect area = screen->availableGeometry();
@@ -114,7 +114,7 @@ void keepOuterSize(QWidget *window, QSize outer)
     new OuterSizeKeeper(window, outer);
 }
 
-bool clientPlacesWindows()
+bool programPlacesWindows()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }

@@ -20,9 +20,10 @@ namespace design {
 // limited.
 void keepOuterSize(QWidget *window, QSize outer);
 
-// False where the desktop, not the client, places windows (Wayland): there
-// move() is ignored and a window's position reads 0, 0.
-bool clientPlacesWindows();
+// Whether the program's own move() places its windows: false on Wayland,
+// where the compositor places them, move() is ignored and a window's
+// position reads 0, 0.
+bool programPlacesWindows();
 
 // The monitor a window lies on: the one it overlaps most, or the nearest.
 QScreen *screenOf(const QRect &frame);

@@ -1,8 +1,8 @@
-#include "RunningMark.h"
+#include "RunningMutex.h"
 
 #include <windows.h>
 
-void markRunning()
+void holdRunningMutex()
 {
     // Every copy of the program opens the same mutex; Windows closes the
     // handle, and with the last one removes the mutex, when a process ends.

@@ -5,4 +5,4 @@
 // On Windows: a mutex named after the application id in the user's session,
 // held until the process ends. Elsewhere the package manager replaces files
 // in use safely, and nothing is done.
-void markRunning();
+void holdRunningMutex();

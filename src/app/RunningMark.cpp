@@ -1,3 +1,0 @@
-#include "RunningMark.h"
-
-void markRunning() {}

@@ -1,0 +1,3 @@
+#include "RunningMutex.h"
+
+void holdRunningMutex() {}
