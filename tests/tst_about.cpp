@@ -4,11 +4,10 @@
 
 #include "AboutShowing.h"
 #include "Oracle.h"
-#include "WindowFixture.h"
+#include "ProgramWindows.h"
 
 #include <QtTest>
 
-#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -86,7 +85,7 @@ private slots:
     void menuCommand();
 
 private:
-    std::optional<WindowFixture> m_windows;
+    std::optional<ProgramWindows> m_windows;
 };
 
 void AboutWindowTest::init()
@@ -379,7 +378,8 @@ void AboutWindowTest::mainWindowTakesNoInputMeanwhile()
     QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
                       man->mapTo(Form1, QPoint(8, man->height() / 2)));
     QVERIFY(man->isChecked());
-    QCOMPARE(result->text(), QStringLiteral("73"));
+    const QString shown = QString::number(oracle::estimate({"CheckBox1"}));
+    QCOMPARE(result->text(), shown);
     QVERIFY(!woman->isEnabled());
     town->setFocus();
 
@@ -408,7 +408,7 @@ void AboutWindowTest::mainWindowTakesNoInputMeanwhile()
     QVERIFY(!town->isChecked());
     QVERIFY(!woman->isEnabled());
     QVERIFY(!woman->isChecked());
-    QCOMPARE(result->text(), QStringLiteral("73"));
+    QCOMPARE(result->text(), shown);
     for (QCheckBox *other : Form1->findChildren<QCheckBox *>())
         if (other != man)
             QVERIFY2(!other->isChecked(), qPrintable(other->objectName()));
@@ -416,7 +416,7 @@ void AboutWindowTest::mainWindowTakesNoInputMeanwhile()
     QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
                       town->mapTo(Form1, QPoint(8, town->height() / 2)));
     QVERIFY(town->isChecked());
-    QCOMPARE(result->text(), QStringLiteral("71"));
+    QCOMPARE(result->text(), QString::number(oracle::estimate({"CheckBox1", "CheckBox3"})));
 }
 
 void AboutWindowTest::menuCommand_data()

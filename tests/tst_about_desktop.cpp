@@ -1,12 +1,13 @@
 // The About window on a real X desktop with a window manager: its outer
 // geometry once the frame is known, and which keys and close requests end
 // the modal showing. Keys are typed through the X server (xdotool), so they
-// take the same road as the user's and reach the window manager first.
+// come the same way as the user's and reach the window manager first.
 
 #include "AboutShowing.h"
 #include "DesktopPatience.h"
 #include "EventCounter.h"
-#include "WindowFixture.h"
+#include "Oracle.h"
+#include "ProgramWindows.h"
 
 #include <QtTest>
 
@@ -41,7 +42,7 @@ FramedShowing showFramedAbout(const std::function<void()> &act)
         // The frame size is set once the window manager has framed it; the
         // test compares what it finally is.
         static_cast<void>(QTest::qWaitFor(
-            [] { return Form2->frameGeometry() == QRect(278, 250, 531, 244); }, 5000));
+            [] { return Form2->frameGeometry() == oracle::aboutWindow().frame; }, 5000));
         framed.frame = Form2->frameGeometry();
         act();
     }, {}, 30000);
@@ -67,7 +68,7 @@ private slots:
     void minimisedComesBack();
 
 private:
-    std::optional<WindowFixture> m_windows;
+    std::optional<ProgramWindows> m_windows;
 };
 
 void AboutDesktopTest::initTestCase()
@@ -89,7 +90,7 @@ void AboutDesktopTest::outerGeometry()
 {
     const FramedShowing showing = showFramedAbout([] {});
     QVERIFY(showing.opened);
-    QCOMPARE(showing.frame, QRect(278, 250, 531, 244));
+    QCOMPARE(showing.frame, oracle::aboutWindow().frame);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, DesktopPatience);
 }
 
@@ -142,7 +143,7 @@ void AboutDesktopTest::closing()
     QCOMPARE(showing.closed, closes);
     QCOMPARE(showing.result, int(QDialog::Rejected));
     QVERIFY(Form2->isHidden());
-    QCOMPARE(memo()->toPlainText().count(QLatin1Char('\n')), 4);
+    QCOMPARE(memo()->toPlainText(), oracle::aboutText());
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, DesktopPatience);
 }
 

@@ -5,7 +5,7 @@
 // and lies wholly on that monitor.
 
 #include "AboutShowing.h"
-#include "WindowFixture.h"
+#include "ProgramWindows.h"
 
 #include <QtTest>
 
@@ -53,7 +53,7 @@ private slots:
     void followsTheActiveWindow();
 
 private:
-    std::optional<WindowFixture> m_windows;
+    std::optional<ProgramWindows> m_windows;
 };
 
 void AboutScreensTest::initTestCase()

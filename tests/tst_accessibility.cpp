@@ -1,7 +1,7 @@
 // The windows as a screen reader reaches them, on the offscreen platform:
-// every road that changes a statement (the mouse, Space, the accessible
+// every way of changing a statement (the mouse, Space, the accessible
 // Toggle and Press actions, a call from code) moves the estimate exactly
-// once; greyed statements refuse every road; the menu command, "ОК" and the
+// once; greyed statements refuse every way; the menu command, "ОК" and the
 // link answer at once; a statement's accessible area is the area that takes
 // the mouse; each new result is announced after the statement's new state;
 // a minimised About window comes back to its blocked owner.
@@ -9,14 +9,14 @@
 #include "AboutShowing.h"
 #include "DesktopOpener.h"
 #include "LinkLabel.h"
-#include "WindowFixture.h"
+#include "Oracle.h"
+#include "ProgramWindows.h"
 
 #include <QAccessible>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScopeGuard>
@@ -34,6 +34,11 @@ QCheckBox *box(const QString &id)
 QString result()
 {
     return Form1->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+}
+
+QString shownFor(const QStringList &ticked)
+{
+    return QString::number(oracle::estimate(ticked));
 }
 
 QAccessibleActionInterface *actionsOf(QObject *object)
@@ -83,31 +88,31 @@ qsizetype stateChangeOf(QObject *object)
     return -1;
 }
 
-enum class Road { Mouse, Space, AccessibleToggle, AccessiblePress, Code };
+enum class Way { Mouse, Space, AccessibleToggle, AccessiblePress, Code };
 
-// Changes the box's checked state by one road and waits until the change
+// Changes the box's checked state one way and waits until the change
 // has happened (the accessible Press clicks a moment later, as a real press
 // does).
-void change(QCheckBox *b, Road road)
+void change(QCheckBox *b, Way way)
 {
     const bool before = b->isChecked();
-    switch (road) {
-    case Road::Mouse:
+    switch (way) {
+    case Way::Mouse:
         QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
                           b->mapTo(Form1, QPoint(b->width() - 4, b->height() - 2)));
         break;
-    case Road::Space:
+    case Way::Space:
         b->setFocus();
         QTest::keyClick(Form1->windowHandle(), Qt::Key_Space);
         break;
-    case Road::AccessibleToggle:
+    case Way::AccessibleToggle:
         actionsOf(b)->doAction(QAccessibleActionInterface::toggleAction());
         break;
-    case Road::AccessiblePress:
+    case Way::AccessiblePress:
         actionsOf(b)->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(b->isChecked() != before);
         break;
-    case Road::Code:
+    case Way::Code:
         b->setChecked(!before);
         break;
     }
@@ -123,10 +128,10 @@ private slots:
     void init();
     void cleanup();
 
-    void everyRoadMovesTheEstimateOnce_data();
-    void everyRoadMovesTheEstimateOnce();
-    void greyedStatementRefusesEveryRoad_data();
-    void greyedStatementRefusesEveryRoad();
+    void everyWayMovesTheEstimateOnce_data();
+    void everyWayMovesTheEstimateOnce();
+    void greyedStatementRefusesEveryWay_data();
+    void greyedStatementRefusesEveryWay();
     void greyedWhilePressed();
     void statementAreaIsTheWholeBox();
     void resultIsAnnouncedAfterTheState_data();
@@ -136,7 +141,7 @@ private slots:
     void minimisedAboutComesBackToItsOwner();
 
 private:
-    std::optional<WindowFixture> m_windows;
+    std::optional<ProgramWindows> m_windows;
     QStringList m_opened;
     controls::Opener m_previousOpener;
 };
@@ -159,53 +164,40 @@ void AccessibilityTest::cleanup()
     controls::setOpener(m_previousOpener);
 }
 
-void AccessibilityTest::everyRoadMovesTheEstimateOnce_data()
+void AccessibilityTest::everyWayMovesTheEstimateOnce_data()
 {
-    QTest::addColumn<Road>("road");
+    QTest::addColumn<Way>("way");
     QTest::addColumn<QString>("id");
-    QTest::addColumn<QString>("shown"); // after ticking it from the start
-    QTest::addColumn<QStringList>("greyed");
 
     const struct {
         const char *name;
-        Road road;
-    } roads[] = {
-        {"mouse", Road::Mouse},
-        {"Space", Road::Space},
-        {"accessible Toggle", Road::AccessibleToggle},
-        {"accessible Press", Road::AccessiblePress},
-        {"from code", Road::Code},
+        Way way;
+    } ways[] = {
+        {"mouse", Way::Mouse},
+        {"Space", Way::Space},
+        {"accessible Toggle", Way::AccessibleToggle},
+        {"accessible Press", Way::AccessiblePress},
+        {"from code", Way::Code},
     };
     // A pair, a wrapped statement without group, a three-member group and
     // one whose years are positive.
-    const struct {
-        const char *id;
-        const char *shown;
-        QStringList greyed;
-    } statements[] = {
-        {"CheckBox1", "73", {"CheckBox2"}},
-        {"CheckBox8", "73", {}},
-        {"CheckBox26", "70", {"CheckBox19", "CheckBox32"}},
-        {"CheckBox34", "72", {"CheckBox33", "CheckBox35"}},
-        {"CheckBox13", "81", {"CheckBox14"}},
-    };
-    for (const auto &road : roads)
-        for (const auto &s : statements)
-            QTest::addRow("%s, %s", road.name, s.id) << road.road << s.id << s.shown << s.greyed;
+    const char *const statements[] = {"CheckBox1", "CheckBox8", "CheckBox26", "CheckBox34", "CheckBox13"};
+    for (const auto &way : ways)
+        for (const char *id : statements)
+            QTest::addRow("%s, %s", way.name, id) << way.way << QString::fromLatin1(id);
 }
 
-void AccessibilityTest::everyRoadMovesTheEstimateOnce()
+void AccessibilityTest::everyWayMovesTheEstimateOnce()
 {
-    QFETCH(Road, road);
+    QFETCH(Way, way);
     QFETCH(QString, id);
-    QFETCH(QString, shown);
-    QFETCH(QStringList, greyed);
+    const QStringList greyed = oracle::greyedBy({id});
 
     QCheckBox *b = box(id);
     QVERIFY(b);
-    change(b, road);
+    change(b, way);
     QVERIFY(b->isChecked());
-    QCOMPARE(result(), shown);
+    QCOMPARE(result(), shownFor({id}));
     for (QCheckBox *other : Form1->findChildren<QCheckBox *>()) {
         QCOMPARE(other->isEnabled(), !greyed.contains(other->objectName()));
         QCOMPARE(other->isChecked(), other == b);
@@ -215,15 +207,15 @@ void AccessibilityTest::everyRoadMovesTheEstimateOnce()
     QVERIFY(accessible->state().checkable);
     QVERIFY(accessible->state().checked);
 
-    change(b, road);
+    change(b, way);
     QVERIFY(!b->isChecked());
-    QCOMPARE(result(), QStringLiteral("76"));
+    QCOMPARE(result(), shownFor({}));
     for (QCheckBox *other : Form1->findChildren<QCheckBox *>())
         QVERIFY2(other->isEnabled() && !other->isChecked(), qPrintable(other->objectName()));
     QVERIFY(!accessible->state().checked);
 }
 
-void AccessibilityTest::greyedStatementRefusesEveryRoad_data()
+void AccessibilityTest::greyedStatementRefusesEveryWay_data()
 {
     QTest::addColumn<QString>("action");
     QTest::newRow("Toggle") << QAccessibleActionInterface::toggleAction();
@@ -231,12 +223,13 @@ void AccessibilityTest::greyedStatementRefusesEveryRoad_data()
     QTest::newRow("SetFocus") << QAccessibleActionInterface::setFocusAction();
 }
 
-void AccessibilityTest::greyedStatementRefusesEveryRoad()
+void AccessibilityTest::greyedStatementRefusesEveryWay()
 {
     QFETCH(QString, action);
 
-    change(box("CheckBox19"), Road::AccessibleToggle);
-    QCOMPARE(result(), QStringLiteral("68"));
+    change(box("CheckBox19"), Way::AccessibleToggle);
+    QCOMPARE(result(), shownFor({"CheckBox19"}));
+    QVERIFY(oracle::greyedBy({"CheckBox19"}).contains("CheckBox32"));
     QCheckBox *greyed = box("CheckBox32");
     QVERIFY(!greyed->isEnabled());
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(greyed);
@@ -248,7 +241,7 @@ void AccessibilityTest::greyedStatementRefusesEveryRoad()
     QTest::qWait(300);
     QVERIFY(!greyed->isChecked());
     QVERIFY(!greyed->hasFocus());
-    QCOMPARE(result(), QStringLiteral("68"));
+    QCOMPARE(result(), shownFor({"CheckBox19"}));
 }
 
 void AccessibilityTest::greyedWhilePressed()
@@ -256,12 +249,12 @@ void AccessibilityTest::greyedWhilePressed()
     // A press clicks a moment after it is asked for; a statement greyed in
     // that moment must not be ticked beside the other member of its group.
     actionsOf(box("CheckBox2"))->doAction(QAccessibleActionInterface::pressAction());
-    change(box("CheckBox1"), Road::AccessibleToggle);
-    QCOMPARE(result(), QStringLiteral("73"));
+    change(box("CheckBox1"), Way::AccessibleToggle);
+    QCOMPARE(result(), shownFor({"CheckBox1"}));
     QTest::qWait(300);
     QVERIFY(!box("CheckBox2")->isChecked());
     QVERIFY(!box("CheckBox2")->isEnabled());
-    QCOMPARE(result(), QStringLiteral("73"));
+    QCOMPARE(result(), shownFor({"CheckBox1"}));
 }
 
 void AccessibilityTest::statementAreaIsTheWholeBox()
@@ -280,16 +273,16 @@ void AccessibilityTest::statementAreaIsTheWholeBox()
 
 void AccessibilityTest::resultIsAnnouncedAfterTheState_data()
 {
-    QTest::addColumn<Road>("road");
-    QTest::newRow("mouse") << Road::Mouse;
-    QTest::newRow("Space") << Road::Space;
-    QTest::newRow("accessible Toggle") << Road::AccessibleToggle;
-    QTest::newRow("accessible Press") << Road::AccessiblePress;
+    QTest::addColumn<Way>("way");
+    QTest::newRow("mouse") << Way::Mouse;
+    QTest::newRow("Space") << Way::Space;
+    QTest::newRow("accessible Toggle") << Way::AccessibleToggle;
+    QTest::newRow("accessible Press") << Way::AccessiblePress;
 }
 
 void AccessibilityTest::resultIsAnnouncedAfterTheState()
 {
-    QFETCH(Road, road);
+    QFETCH(Way, way);
 
     // As when a screen reader is running; its bridge is replaced by hear().
     QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
@@ -301,13 +294,12 @@ void AccessibilityTest::resultIsAnnouncedAfterTheState()
         QAccessible::installUpdateHandler(nullptr);
     });
     QCheckBox *man = box("CheckBox1");
-    const struct {
-        const char *shown;
-    } steps[] = {{"Вы проживете 73"}, {"Вы проживете 76"}};
-    for (const auto &step : steps) {
+    // The fixed words before the result, then the result: ticked, then cleared.
+    const QString words = oracle::label("Label4").text;
+    for (const QStringList &ticked : {QStringList{"CheckBox1"}, QStringList{}}) {
         heard.clear();
-        change(man, road);
-        const QString message = QString::fromUtf8(step.shown);
+        change(man, way);
+        const QString message = words + shownFor(ticked);
         QTRY_VERIFY2(announced(message) >= 0, qPrintable(message));
         // Heard after the box's new state, once.
         QVERIFY(stateChangeOf(man) >= 0);
@@ -319,7 +311,7 @@ void AccessibilityTest::resultIsAnnouncedAfterTheState()
         QCOMPARE(times, 1);
     }
     // Nothing moved on screen: the result label reads the number alone.
-    QCOMPARE(result(), QStringLiteral("76"));
+    QCOMPARE(result(), shownFor({}));
 }
 
 void AccessibilityTest::menuCommandAnswersAtOnce()
@@ -367,7 +359,7 @@ void AccessibilityTest::linkIsFollowedLikeAPress()
     QVERIFY(link);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(link);
     QCOMPARE(accessible->role(), QAccessible::Link);
-    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Мои программы"));
+    QCOMPARE(accessible->text(QAccessible::Name), oracle::link().caption);
     // A press, and no focus: the label stays out of the keyboard's way.
     QCOMPARE(accessible->actionInterface()->actionNames(),
              QStringList{QAccessibleActionInterface::pressAction()});
@@ -382,7 +374,7 @@ void AccessibilityTest::linkIsFollowedLikeAPress()
     QVERIFY(byMouse.startsWith(QLatin1String("http://")) && byMouse.endsWith(QLatin1String("/program.htm")));
     QVERIFY(!link->hasFocus());
 
-    // A greyed link opens nothing, by any road.
+    // A greyed link opens nothing, whichever way it is pressed.
     m_opened.clear();
     link->setEnabled(false);
     QVERIFY(accessible->actionInterface()->actionNames().isEmpty());

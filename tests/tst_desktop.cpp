@@ -1,8 +1,9 @@
 // The main window on a real X server with a window manager: what only a
 // real desktop shows, the frame around the window and the first focus.
 
-#include "UGlavn.h"
 #include "DesktopPatience.h"
+#include "Oracle.h"
+#include "UGlavn.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -29,13 +30,13 @@ private slots:
 
         // The frame is the window manager's; the designed size includes it.
         QVERIFY(!window.windowHandle()->frameMargins().isNull());
-        QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry(), QRect(189, 114, 743, 571), DesktopPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry(), oracle::mainWindow().frame, DesktopPatience);
 
         auto *first = window.findChild<QAbstractButton *>("CheckBox1");
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), first, DesktopPatience);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(first->isChecked());
-        QCOMPARE(window.findChild<QLabel *>("Label1")->text(), QString("73"));
+        QCOMPARE(window.findChild<QLabel *>("Label1")->text(), QString::number(oracle::estimate({"CheckBox1"})));
     }
 };
 

@@ -1,8 +1,8 @@
 // The faces the designs name. Where a desktop lacks one, the window asks
-// for its metric twin by name, so the font database never has to search
-// for a family it does not have (a fontconfig sort of every installed font,
-// once per family and script), and building the windows loads no face at a
-// size that no text is shown in. The windows are built once, first thing in
+// for the installed face of the same metrics by name, so the font database
+// never has to search for a family it does not have (a fontconfig sort of
+// every installed font, once per family and script), and building the
+// windows loads no face at a size that no text is shown in. The windows are built once, first thing in
 // the process, while no face has been looked up yet; for the faces on other
 // desktops, again once the faces those have are registered.
 
@@ -72,15 +72,15 @@ public:
             QVERIFY(keep(QFontDatabase::addApplicationFont(QStringLiteral(":/faces/ms_sans_serif.ttf"))));
             return;
         }
-        // The twins' own tables under the designed names.
+        // The faces of the same metrics, under the designed names.
         const auto characters = desktop == Desktop::NoCyrillic ? renamedface::Characters::AsciiOnly
                                                                 : renamedface::Characters::AsInstalled;
         const std::pair<QString, QString> names[] = {
             {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("MS Sans Serif")},
             {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")}};
-        for (const auto &[twin, designed] : names) {
-            const QByteArray data = renamedface::fontData(twin, designed, characters);
-            QVERIFY2(!data.isEmpty(), qPrintable(twin + QLatin1String(" is not installed")));
+        for (const auto &[sameMetrics, designed] : names) {
+            const QByteArray data = renamedface::fontData(sameMetrics, designed, characters);
+            QVERIFY2(!data.isEmpty(), qPrintable(sameMetrics + QLatin1String(" is not installed")));
             QVERIFY(keep(QFontDatabase::addApplicationFontFromData(data)));
             QVERIFY(QFontDatabase::isSmoothlyScalable(designed));
             QCOMPARE(QFontDatabase::writingSystems(designed).contains(QFontDatabase::Cyrillic),

@@ -8,7 +8,7 @@
 #include "AboutShowing.h"
 #include "DesktopPatience.h"
 #include "Oracle.h"
-#include "WindowFixture.h"
+#include "ProgramWindows.h"
 
 #include <QtTest>
 
@@ -134,7 +134,7 @@ private slots:
     void aboutWindow();
 
 private:
-    std::optional<WindowFixture> m_windows;
+    std::optional<ProgramWindows> m_windows;
 };
 
 void FitDesktopTest::initTestCase()
@@ -167,7 +167,7 @@ void FitDesktopTest::mainWindowAndEstimate()
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), first, DesktopPatience);
     QTest::keyClick(first, Qt::Key_Space);
     auto *estimate = Form1->findChild<QLabel *>(QStringLiteral("Label1"));
-    QCOMPARE(estimate->text(), QStringLiteral("73"));
+    QCOMPARE(estimate->text(), QString::number(oracle::estimate({"CheckBox1"})));
     auto *scroll = Form1->findChild<QScrollArea *>(QStringLiteral("ScrollBox"));
     scroll->ensureWidgetVisible(estimate);
     const QRect inView(estimate->mapTo(scroll->viewport(), QPoint()), estimate->size());

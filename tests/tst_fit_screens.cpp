@@ -8,7 +8,7 @@
 
 #include "AboutShowing.h"
 #include "Oracle.h"
-#include "WindowFixture.h"
+#include "ProgramWindows.h"
 
 #include <QtTest>
 
@@ -88,7 +88,7 @@ private slots:
 
 private:
     // Built in each case once its screen is in place, as at start-up.
-    std::optional<WindowFixture> m_windows;
+    std::optional<ProgramWindows> m_windows;
 };
 
 void FitScreensTest::cleanup()
@@ -147,7 +147,7 @@ void FitScreensTest::fitsTheScreen()
     const bool lower = main.height() < oracle::mainWindow().frame.height();
     QTRY_COMPARE(scroll->verticalScrollBar()->isVisible(), lower);
     QTest::keyClick(Form1->focusWidget(), Qt::Key_Space);
-    QCOMPARE(estimate->text(), QStringLiteral("73"));
+    QCOMPARE(estimate->text(), QString::number(oracle::estimate({"CheckBox1"})));
     scroll->ensureWidgetVisible(estimate);
     const QRect shown(estimate->mapTo(scroll->viewport(), QPoint()), estimate->size());
     QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(describe(shown)));

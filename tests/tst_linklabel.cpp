@@ -633,7 +633,8 @@ void TestLinkLabel::linkLabel1OnMainWindow()
     QVERIFY2(qAbs(link->width() - 95) <= 5, qPrintable(QString::number(link->width())));
     QCOMPARE(link->height(), 15);
 
-    // The design's Times New Roman, asked for by its installed twin's name.
+    // The design's Times New Roman, asked for by the name of the installed
+    // face of the same metrics.
     QCOMPARE(QFontInfo(link->font()).family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(link->font().family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(link->font().pixelSize(), 13);

@@ -132,40 +132,35 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box("CheckBox1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(box("CheckBox1")->isChecked());
-        QCOMPARE(result()->text(), QString("73"));
-        QVERIFY(!box("CheckBox2")->isEnabled());
+        QCOMPARE(result()->text(), shownFor({"CheckBox1"}));
+        QCOMPARE(greyed(), oracle::greyedBy({"CheckBox1"}));
     }
 
     void eachStatement_data()
     {
         QTest::addColumn<QString>("id");
-        QTest::addColumn<int>("years");
-        QTest::addColumn<QStringList>("others");
-        for (const oracle::Statement &s : oracle::statements())
-            QTest::newRow(qPrintable(s.id)) << s.id << s.years << oracle::othersInGroup(s);
+        for (const QString &id : oracle::tabOrder())
+            QTest::newRow(qPrintable(id)) << id;
     }
 
     // Every box reaches its own handler (a misspelt or crossed binding is
-    // only a warning at start): ticked by a real click it shows 76 plus its
-    // years and greys exactly the other members of its group; cleared, it
-    // shows 76 and frees them.
+    // only a warning at start): ticked by a real click it shows the base age
+    // plus its years and greys exactly the other members of its group;
+    // cleared, it shows the base age and frees them.
     void eachStatement()
     {
         QFETCH(QString, id);
-        QFETCH(int, years);
-        QFETCH(QStringList, others);
-        others.sort();
 
         QAbstractButton *b = box(id);
         QVERIFY(b);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 3, b->height() / 2));
         QVERIFY(b->isChecked());
-        QCOMPARE(result()->text(), QString::number(oracle::baseAge() + years));
-        QCOMPARE(greyed(), others);
+        QCOMPARE(result()->text(), shownFor({id}));
+        QCOMPARE(greyed(), oracle::greyedBy({id}));
 
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(2, b->height() / 2));
         QVERIFY(!b->isChecked());
-        QCOMPARE(result()->text(), QString::number(oracle::baseAge()));
+        QCOMPARE(result()->text(), shownFor({}));
         QCOMPARE(greyed(), QStringList());
     }
 
@@ -190,22 +185,20 @@ private slots:
         };
 
         press("CheckBox19");
-        QCOMPARE(result()->text(), QString("68"));
-        QVERIFY(!box("CheckBox26")->isEnabled());
-        QVERIFY(!box("CheckBox32")->isEnabled());
+        QCOMPARE(result()->text(), shownFor({"CheckBox19"}));
+        QCOMPARE(greyed(), oracle::greyedBy({"CheckBox19"}));
 
         // A greyed box reacts to nothing.
         press("CheckBox26");
         QVERIFY(!box("CheckBox26")->isChecked());
-        QCOMPARE(result()->text(), QString("68"));
+        QCOMPARE(result()->text(), shownFor({"CheckBox19"}));
 
         press("CheckBox19");
-        QCOMPARE(result()->text(), QString("76"));
-        QVERIFY(box("CheckBox26")->isEnabled());
-        QVERIFY(box("CheckBox32")->isEnabled());
+        QCOMPARE(result()->text(), shownFor({}));
+        QCOMPARE(greyed(), QStringList());
         press("CheckBox26");
-        QCOMPARE(result()->text(), QString("70"));
-        QVERIFY(!box("CheckBox19")->isEnabled());
+        QCOMPARE(result()->text(), shownFor({"CheckBox26"}));
+        QCOMPARE(greyed(), oracle::greyedBy({"CheckBox26"}));
     }
 
     void keyboardWalk_data()
@@ -267,7 +260,7 @@ private slots:
     void tabVisitsEveryBoxInOrder()
     {
         QStringList visited;
-        for (int i = 0; i < 35; ++i) {
+        for (qsizetype i = 0; i <= oracle::tabOrder().size(); ++i) {
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
@@ -278,18 +271,25 @@ private slots:
     {
         QCOMPARE(result()->text(), QString());
         const QRect empty = result()->geometry();
+        const int designedX = oracle::label("Label1").place.x();
+        QStringList ticked{"CheckBox2"};
         QTest::mouseClick(box("CheckBox2"), Qt::LeftButton, {}, QPoint(5, 8));
-        QCOMPARE(result()->text(), QString("80"));
-        QCOMPARE(result()->x(), 512);
+        QCOMPARE(result()->text(), shownFor(ticked));
+        QCOMPARE(result()->text().size(), 2);
+        QCOMPARE(result()->x(), designedX);
         QVERIFY(result()->width() > empty.width());
         const int twoDigits = result()->width();
         QCOMPARE(result()->width(), result()->sizeHint().width());
+        // The highest estimate, three digits.
         for (const char *id : {"CheckBox5", "CheckBox6", "CheckBox7", "CheckBox10", "CheckBox11",
                                "CheckBox12", "CheckBox36", "CheckBox4", "CheckBox13", "CheckBox16",
-                               "CheckBox18", "CheckBox22", "CheckBox23", "CheckBox30"})
+                               "CheckBox18", "CheckBox22", "CheckBox23", "CheckBox30"}) {
             QTest::mouseClick(box(id), Qt::LeftButton, {}, QPoint(5, 8));
-        QCOMPARE(result()->text(), QString("122"));
-        QCOMPARE(result()->x(), 512);
+            ticked << id;
+        }
+        QCOMPARE(result()->text(), shownFor(ticked));
+        QCOMPARE(result()->text().size(), 3);
+        QCOMPARE(result()->x(), designedX);
         QVERIFY(result()->width() > twoDigits);
     }
 
@@ -389,6 +389,7 @@ private slots:
 private:
     QAbstractButton *box(const QString &id) const { return window->findChild<QAbstractButton *>(id); }
     QLabel *result() const { return window->findChild<QLabel *>("Label1"); }
+    // The greyed boxes, in tab order.
     QStringList greyed() const
     {
         QStringList ids;
@@ -396,9 +397,9 @@ private:
             if (!box(id)->isEnabled())
                 ids << id;
         }
-        ids.sort();
         return ids;
     }
+    static QString shownFor(const QStringList &ticked) { return QString::number(oracle::estimate(ticked)); }
 
     std::unique_ptr<TForm1> window;
 };

@@ -61,25 +61,31 @@ public:
     std::string shown;
 };
 
-QStringList greyed(const FakeWindow &window)
+// The window's ticked and greyed boxes, in tab order.
+QStringList tickedIn(const FakeWindow &window)
 {
     QStringList ids;
-    for (const auto &[id, on] : window.available) {
-        if (!on)
-            ids << QString::fromStdString(id);
+    for (const QString &id : oracle::tabOrder()) {
+        if (window.ticked.at(id.toStdString()))
+            ids << id;
     }
-    ids.sort();
     return ids;
 }
 
-std::int32_t expectedEstimate(const FakeWindow &window)
+QStringList greyedIn(const FakeWindow &window)
 {
-    std::int32_t sum = oracle::baseAge();
-    for (const oracle::Statement &s : oracle::statements()) {
-        if (window.ticked.at(s.id.toStdString()))
-            sum += s.years;
+    QStringList ids;
+    for (const QString &id : oracle::tabOrder()) {
+        if (!window.available.at(id.toStdString()))
+            ids << id;
     }
-    return sum;
+    return ids;
+}
+
+QStringList sorted(QStringList ids)
+{
+    ids.sort();
+    return ids;
 }
 
 QString viewOf(std::string_view text)
@@ -137,61 +143,53 @@ private slots:
     void clicks_data()
     {
         QTest::addColumn<QStringList>("clicks");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QStringList>("greyed");
+        QTest::addColumn<QStringList>("ticked"); // once the clicks are done
 
-        QTest::newRow("man") << QStringList{"CheckBox1"} << "73" << QStringList{"CheckBox2"};
-        QTest::newRow("man, then cleared") << QStringList{"CheckBox1", "CheckBox1"} << "76" << QStringList{};
-        QTest::newRow("ungrouped on and off") << QStringList{"CheckBox5", "CheckBox5"} << "76" << QStringList{};
-        QTest::newRow("family") << QStringList{"CheckBox13"} << "81" << QStringList{"CheckBox14"};
+        QTest::newRow("man") << QStringList{"CheckBox1"} << QStringList{"CheckBox1"};
+        QTest::newRow("man, then cleared") << QStringList{"CheckBox1", "CheckBox1"} << QStringList{};
+        QTest::newRow("ungrouped on and off") << QStringList{"CheckBox5", "CheckBox5"} << QStringList{};
+        QTest::newRow("family") << QStringList{"CheckBox13"} << QStringList{"CheckBox13"};
         QTest::newRow("family cleared, alone ticked")
-            << QStringList{"CheckBox13", "CheckBox13", "CheckBox14"} << "73" << QStringList{"CheckBox13"};
-        QTest::newRow("parent died early raises") << QStringList{"CheckBox7"} << "80" << QStringList{};
-        QTest::newRow("high income lowers") << QStringList{"CheckBox9"} << "74" << QStringList{};
-        QTest::newRow("two packs") << QStringList{"CheckBox19"} << "68"
-                                   << QStringList{"CheckBox26", "CheckBox32"};
-        QTest::newRow("one to two packs") << QStringList{"CheckBox26"} << "70"
-                                          << QStringList{"CheckBox19", "CheckBox32"};
+            << QStringList{"CheckBox13", "CheckBox13", "CheckBox14"} << QStringList{"CheckBox14"};
+        QTest::newRow("parent died early raises") << QStringList{"CheckBox7"} << QStringList{"CheckBox7"};
+        QTest::newRow("high income lowers") << QStringList{"CheckBox9"} << QStringList{"CheckBox9"};
+        QTest::newRow("two packs") << QStringList{"CheckBox19"} << QStringList{"CheckBox19"};
+        QTest::newRow("one to two packs") << QStringList{"CheckBox26"} << QStringList{"CheckBox26"};
         QTest::newRow("greyed member ignores clicks")
-            << QStringList{"CheckBox33", "CheckBox34", "CheckBox35"} << "68"
-            << QStringList{"CheckBox34", "CheckBox35"};
-        QTest::newRow("lowest")
-            << QStringList{"CheckBox8", "CheckBox9", "CheckBox20", "CheckBox25", "CheckBox27",
-                           "CheckBox1", "CheckBox3", "CheckBox14", "CheckBox17", "CheckBox21",
-                           "CheckBox24", "CheckBox19", "CheckBox33"}
-            << "33"
-            << QStringList{"CheckBox13", "CheckBox18", "CheckBox2",  "CheckBox22", "CheckBox23",
-                           "CheckBox26", "CheckBox32", "CheckBox34", "CheckBox35", "CheckBox4"};
-        QTest::newRow("highest")
-            << QStringList{"CheckBox5", "CheckBox6", "CheckBox7", "CheckBox10", "CheckBox11",
-                           "CheckBox12", "CheckBox36", "CheckBox2", "CheckBox4", "CheckBox13",
-                           "CheckBox16", "CheckBox18", "CheckBox22", "CheckBox23", "CheckBox30"}
-            << "122"
-            << QStringList{"CheckBox1", "CheckBox14", "CheckBox15", "CheckBox17", "CheckBox21",
-                           "CheckBox24", "CheckBox3", "CheckBox31"};
+            << QStringList{"CheckBox33", "CheckBox34", "CheckBox35"} << QStringList{"CheckBox33"};
+        // Every statement without a group that lowers the estimate, and the
+        // member of each group that lowers it most.
+        const QStringList lowest{"CheckBox8",  "CheckBox9",  "CheckBox20", "CheckBox25", "CheckBox27",
+                                 "CheckBox1",  "CheckBox3",  "CheckBox14", "CheckBox17", "CheckBox21",
+                                 "CheckBox24", "CheckBox19", "CheckBox33"};
+        QTest::newRow("lowest") << lowest << lowest;
+        // Every statement without a group that raises it, and the member of
+        // each group that raises it most.
+        const QStringList highest{"CheckBox5",  "CheckBox6",  "CheckBox7",  "CheckBox10", "CheckBox11",
+                                  "CheckBox12", "CheckBox36", "CheckBox2",  "CheckBox4",  "CheckBox13",
+                                  "CheckBox16", "CheckBox18", "CheckBox22", "CheckBox23", "CheckBox30"};
+        QTest::newRow("highest") << highest << highest;
     }
 
     void clicks()
     {
         QFETCH(QStringList, clicks);
-        QFETCH(QString, shown);
-        QFETCH(QStringList, greyed);
-        greyed.sort();
+        QFETCH(QStringList, ticked);
 
         FakeWindow window;
         for (const QString &id : clicks)
             window.click(id.toStdString());
-        QCOMPARE(QString::fromStdString(window.shown), shown);
-        QCOMPARE(::greyed(window), greyed);
+        QCOMPARE(sorted(tickedIn(window)), sorted(ticked));
+        QCOMPARE(QString::fromStdString(window.shown), QString::number(oracle::estimate(ticked)));
+        QCOMPARE(greyedIn(window), oracle::greyedBy(ticked));
     }
 
     void tickAndClearEach_data()
     {
         QTest::addColumn<QString>("id");
-        QTest::addColumn<int>("years");
         QTest::addColumn<QStringList>("others");
         for (const oracle::Statement &s : oracle::statements())
-            QTest::newRow(qPrintable(s.id)) << s.id << s.years << oracle::othersInGroup(s);
+            QTest::newRow(qPrintable(s.id)) << s.id << oracle::othersInGroup(s);
     }
 
     // From the start, ticking and then clearing one statement: the box is
@@ -200,7 +198,6 @@ private slots:
     void tickAndClearEach()
     {
         QFETCH(QString, id);
-        QFETCH(int, years);
         QFETCH(QStringList, others);
 
         FakeWindow window;
@@ -213,7 +210,7 @@ private slots:
 
             QVERIFY2(made.size() == others.size() + 2, qPrintable(made.join(", ")));
             QCOMPARE(made.first(), "isTicked " + id);
-            const int shown = tick ? oracle::baseAge() + years : oracle::baseAge();
+            const int shown = oracle::estimate(tick ? QStringList{id} : QStringList{});
             QCOMPARE(made.last(), "showResult " + QString::number(shown));
             QStringList greying = made.mid(1, others.size());
             greying.sort();
@@ -226,24 +223,24 @@ private slots:
     }
 
     // The estimate moves by deltas only; a long random session must still
-    // agree with the ticked boxes after every step.
+    // agree with the ticked boxes after every step, with no ticked box
+    // greyed: at most one is ticked in each group.
     void randomSessionKeepsInvariant()
     {
         const auto seed = std::random_device{}();
         std::mt19937 random(seed);
         FakeWindow window;
-        const QList<oracle::Statement> &all = oracle::statements();
-        std::uniform_int_distribution<qsizetype> pick(0, all.size() - 1);
+        const QStringList ids = oracle::tabOrder();
+        std::uniform_int_distribution<qsizetype> pick(0, ids.size() - 1);
         for (int step = 0; step < 20000; ++step) {
-            window.click(all[pick(random)].id.toStdString());
+            window.click(ids[pick(random)].toStdString());
             const QByteArray where = "seed " + QByteArray::number(seed) + ", step " + QByteArray::number(step);
-            QVERIFY2(estimate == expectedEstimate(window), where);
-            std::map<Group, int> tickedPerGroup;
-            for (const oracle::Statement &s : all) {
-                if (s.group != Group::None && window.ticked.at(s.id.toStdString()))
-                    QVERIFY2(++tickedPerGroup[s.group] == 1, where);
-            }
-            QVERIFY2(estimate >= 33 && estimate <= 122, where);
+            const QStringList ticked = tickedIn(window);
+            const QStringList greyed = greyedIn(window);
+            QVERIFY2(estimate == oracle::estimate(ticked), where);
+            QVERIFY2(greyed == oracle::greyedBy(ticked), where);
+            for (const QString &id : ticked)
+                QVERIFY2(!greyed.contains(id), where + ": " + id.toUtf8() + " is ticked and greyed");
         }
     }
 };

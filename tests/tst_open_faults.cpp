@@ -3,8 +3,9 @@
 // (LIFESPAN_OPEN_FAULT=missing or failing), each in a fresh process, since
 // the toolkit looks the desktop's browser up only once per run.
 
-#include "LinkLabel.h"
 #include "DesktopPatience.h"
+#include "LinkLabel.h"
+#include "Oracle.h"
 #include "UGlavn.h"
 
 #include <QAbstractButton>
@@ -70,7 +71,7 @@ private slots:
 
         auto *first = window.findChild<QAbstractButton *>("CheckBox1");
         QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(5, first->height() / 2));
-        QCOMPARE(window.findChild<QLabel *>("Label1")->text(), QString("73"));
+        QCOMPARE(window.findChild<QLabel *>("Label1")->text(), QString::number(oracle::estimate({"CheckBox1"})));
     }
 
 private:

@@ -7,7 +7,6 @@
 #include "UGlavn.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QScreen>
 #include <QtTest>
 

@@ -1,8 +1,9 @@
 // A long run of random user events on the real windows: clicks anywhere in
 // the main window, Space, Tab and the arrows, a screen reader's actions, the
 // menu, and the About window opened and closed in every way. After every
-// event the number shown must be 76 plus the years of the ticked statements,
-// with at most one ticked per group; no warning may be printed. Set
+// event the number shown and the greyed boxes must be the oracle's for the
+// ticked statements, and no ticked box greyed, so at most one ticked per
+// group; no warning may be printed. Set
 // LIFESPAN_SOAK_SEED to replay a run, LIFESPAN_SOAK_EVENTS to change its
 // length.
 
@@ -10,7 +11,7 @@
 #include "Oprogram.h"
 #include "Oracle.h"
 #include "UGlavn.h"
-#include "WindowFixture.h"
+#include "ProgramWindows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -21,7 +22,6 @@
 #include <QWindow>
 #include <QtTest>
 
-#include <map>
 #include <random>
 
 namespace {
@@ -64,7 +64,7 @@ private slots:
             return true;
         });
 
-        const WindowFixture windows;
+        const ProgramWindows windows;
         TForm1 &main = windows.main();
         TForm2 &about = windows.about();
         main.show();
@@ -103,9 +103,8 @@ private slots:
         });
         dialogDriver.start();
 
-        // The statements, their years and groups as written by hand, not as
-        // the program has them.
-        const QList<oracle::Statement> &table = oracle::statements();
+        // The statements as written by hand, not as the program has them.
+        const QStringList ids = oracle::tabOrder();
         const QRect area(QPoint(0, 0), main.size());
         for (int event = 0; event < events; ++event) {
             const QByteArray where = "seed " + QByteArray::number(seed) + ", event " + QByteArray::number(event);
@@ -120,7 +119,7 @@ private slots:
             }
             case 4: {
                 // Aim at a box, so that the statements get ticked often.
-                const auto *b = main.findChild<QAbstractButton *>(table[below(int(table.size()))].id);
+                const auto *b = main.findChild<QAbstractButton *>(ids[below(int(ids.size()))]);
                 const QPoint at = b->mapTo(&main, QPoint(below(b->width()), below(b->height())));
                 QTest::mouseClick(mainHandle, Qt::LeftButton, {}, at);
                 break;
@@ -145,7 +144,7 @@ private slots:
             case 9: {
                 // A screen reader's Toggle or Press on any statement; a
                 // Press clicks a moment later, amid the events that follow.
-                auto *b = main.findChild<QAbstractButton *>(table[below(int(table.size()))].id);
+                auto *b = main.findChild<QAbstractButton *>(ids[below(int(ids.size()))]);
                 static const QString actions[] = {QAccessibleActionInterface::toggleAction(),
                                                   QAccessibleActionInterface::pressAction()};
                 QAccessible::queryAccessibleInterface(b)->actionInterface()->doAction(actions[below(2)]);
@@ -168,22 +167,23 @@ private slots:
             }
 
             QVERIFY2(!about.isVisible(), where);
-            int expected = oracle::baseAge();
-            bool anyTicked = false;
-            std::map<questionnaire::Group, int> perGroup;
-            for (const auto &s : table) {
-                const auto *b = main.findChild<QAbstractButton *>(s.id);
-                if (!b->isChecked())
-                    continue;
-                anyTicked = true;
-                expected += s.years;
-                if (s.group != questionnaire::Group::None)
-                    QVERIFY2(++perGroup[s.group] == 1, where);
+            QStringList ticked;
+            QStringList greyed;
+            for (const QString &id : ids) {
+                const auto *b = main.findChild<QAbstractButton *>(id);
+                if (b->isChecked())
+                    ticked << id;
+                if (!b->isEnabled())
+                    greyed << id;
             }
+            QVERIFY2(greyed == oracle::greyedBy(ticked), where + " greys " + greyed.join(' ').toUtf8());
+            for (const QString &id : std::as_const(ticked))
+                QVERIFY2(!greyed.contains(id), where + ": " + id.toUtf8() + " is ticked and greyed");
             if (result->text().isEmpty())
-                QVERIFY2(!anyTicked, where);
+                QVERIFY2(ticked.isEmpty(), where);
             else
-                QVERIFY2(result->text() == QString::number(expected), where + " shows " + result->text().toUtf8());
+                QVERIFY2(result->text() == QString::number(oracle::estimate(ticked)),
+                         where + " shows " + result->text().toUtf8());
             QVERIFY2(unexpectedMessages.isEmpty(), where + ": " + unexpectedMessages.join('\n').toUtf8());
         }
         qInfo("%d events, seed %u, About window opened %d times by the menu command, link pressed %d times",

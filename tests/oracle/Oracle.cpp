@@ -171,6 +171,20 @@ const Questionnaire &questionnaire()
     return q;
 }
 
+[[noreturn]] void unknown(const char *what, const QString &name)
+{
+    qFatal("oracle: no %s is called \"%s\"", what, qPrintable(name));
+}
+
+const Statement &statementCalled(const QString &id)
+{
+    for (const Statement &s : questionnaire().statements) {
+        if (s.id == id)
+            return s;
+    }
+    unknown("statement", id);
+}
+
 } // namespace
 
 int baseAge()
@@ -218,6 +232,15 @@ QString aboutText()
     return questionnaire().aboutText;
 }
 
+const Label &label(const QString &name)
+{
+    for (const Label &l : questionnaire().labels) {
+        if (l.name == name)
+            return l;
+    }
+    unknown("label", name);
+}
+
 QStringList othersInGroup(const Statement &statement)
 {
     QStringList ids;
@@ -228,6 +251,27 @@ QStringList othersInGroup(const Statement &statement)
             ids << s.id;
     }
     return ids;
+}
+
+int estimate(const QStringList &ticked)
+{
+    int sum = baseAge();
+    for (const QString &id : ticked)
+        sum += statementCalled(id).years;
+    return sum;
+}
+
+QStringList greyedBy(const QStringList &ticked)
+{
+    QStringList greyed;
+    for (const QString &id : ticked)
+        greyed << othersInGroup(statementCalled(id));
+    QStringList inTabOrder;
+    for (const Statement &s : statements()) {
+        if (greyed.contains(s.id))
+            inTabOrder << s.id;
+    }
+    return inTabOrder;
 }
 
 QStringList tabOrder()

@@ -1,9 +1,9 @@
 // What the questionnaire must be, written out by hand in questionnaire.json
 // beside this file: every statement with its caption, years and group, its
 // designed box and tab order, and the designed places of the labels, the link
-// and the windows. The suites check the program's table and designs against
-// these lines; none checks the program against itself. The Python suites read
-// the same file.
+// and the windows; from those, the estimate and the greyed statements for
+// any ticks. The suites check the program against these, never against its
+// own table or designs. The Python suites read the same file.
 #pragma once
 
 #include "Statements.h" // for the Group type only
@@ -58,8 +58,18 @@ const Window &aboutWindow();
 QString aboutButton();
 QString aboutText(); // its lines joined by line breaks
 
+// The label of that name; a name the oracle lacks stops the suite.
+const Label &label(const QString &name);
+
 // The other members of a statement's group, in tab order.
 QStringList othersInGroup(const Statement &statement);
+
+// The rules, for any set of ticked statements (by id; an id the oracle
+// lacks stops the suite): the number shown, the base age plus their years,
+// and the statements greyed, the other members of each one's group, in tab
+// order.
+int estimate(const QStringList &ticked);
+QStringList greyedBy(const QStringList &ticked);
 
 QStringList tabOrder();
 

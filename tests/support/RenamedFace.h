@@ -1,8 +1,9 @@
 // A scalable face under another family name, made in memory from the tables
 // of an installed face, to be registered with
 // QFontDatabase::addApplicationFontFromData: a desktop that has a face the
-// windows' designs name, where this one has only its twin. Optionally its
-// characters are cut down to printable ASCII, as a face without Cyrillic.
+// windows' designs name, where this one has only a face of the same
+// metrics. Optionally its characters are cut down to printable ASCII, as a
+// face without Cyrillic.
 #pragma once
 
 #include <QByteArray>
