@@ -20,7 +20,8 @@
 
 #include <windows.h>
 #include <psapi.h>
-#include <shellapi.h>
+
+#include "CommandLineArguments.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -142,18 +143,15 @@ bool measure(const std::wstring &program, bool report)
 
 int main()
 {
-    int count = 0;
-    wchar_t **argv = CommandLineToArgvW(GetCommandLineW(), &count);
-    const std::vector<std::wstring> args(argv, argv + count);
-    LocalFree(argv);
-    const long rounds = count > 2 ? std::wcstol(args[1].c_str(), nullptr, 10) : 0;
+    const std::vector<std::wstring> args = commandLineArguments();
+    const long rounds = args.size() > 2 ? std::wcstol(args[1].c_str(), nullptr, 10) : 0;
     if (rounds < 1) {
         std::fprintf(stderr, "usage: winwatch ROUNDS PROGRAM.exe...\n");
         return 2;
     }
     for (long round = 0; round <= rounds; ++round)
-        for (int i = 2; i < count; ++i)
-            if (!measure(args[size_t(i)], round > 0))
+        for (size_t i = 2; i < args.size(); ++i)
+            if (!measure(args[i], round > 0))
                 return 1;
     return 0;
 }

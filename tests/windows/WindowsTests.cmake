@@ -2,6 +2,7 @@
 # used from outside. Built for Windows, the inspection tool runs under Wine
 # too, without the Qt kit, so it carries its own runtime.
 add_executable(lifespan_wintool ${CMAKE_CURRENT_LIST_DIR}/wintool.cpp)
+target_include_directories(lifespan_wintool PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
 target_compile_definitions(lifespan_wintool PRIVATE _WIN32_WINNT=0x0A00 WINVER=0x0A00)
 target_link_options(lifespan_wintool PRIVATE -static)
 target_link_libraries(lifespan_wintool PRIVATE dwmapi)

@@ -17,8 +17,8 @@
 
 #include <windows.h>
 #include <dwmapi.h>
-#include <shellapi.h>
 
+#include "CommandLineArguments.h"
 #include "JsonText.h"
 
 #include <cstdio>
@@ -212,10 +212,8 @@ int record(const std::wstring &path, const std::vector<std::wstring> &arguments)
 
 int main()
 {
-    int count = 0;
-    wchar_t **argv = CommandLineToArgvW(GetCommandLineW(), &count);
-    const std::vector<std::wstring> args(argv, argv + count);
-    LocalFree(argv);
+    const std::vector<std::wstring> args = commandLineArguments();
+    const size_t count = args.size();
     const std::wstring verb = count > 1 ? args[1] : L"";
 
     if (verb == L"windows" && count == 2) {
