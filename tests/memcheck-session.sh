@@ -8,6 +8,8 @@
 # any invalid read or write.
 set -uo pipefail
 program=$1
+# shellcheck source=../desktops/window-titled.sh
+. "$(dirname "$0")/../desktops/window-titled.sh"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
@@ -30,11 +32,12 @@ await() {
     done
 }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-about_shown() { xdotool search --onlyvisible --name '^О программе$' >/dev/null 2>&1; }
+main_shown() { window_titled 'До какого возраста вы проживете?' >/dev/null; }
+about_shown() { window_titled 'О программе' >/dev/null; }
 about_gone() { ! about_shown; }
 
-window=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^До какого возраста вы проживете\?$' | head -n1)
-[ -n "$window" ] || give_up "the main window did not appear"
+await "the main window to appear" main_shown
+window=$(window_titled 'До какого возраста вы проживете?')
 xdotool windowactivate "$window" 2>/dev/null || true
 await "the main window to become active" active_is "$window"
 # Keys queue in order on the X server; the program takes them as it can.
@@ -43,8 +46,8 @@ for key in space Tab Tab space Down space Tab Tab Tab space space; do
 done
 # The menu command is the first item of the menu bar, at the client's top left.
 xdotool mousemove --window "$window" 30 10 click 1
-about=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^О программе$' | head -n1)
-[ -n "$about" ] || give_up "the About window did not appear"
+await "the About window to appear" about_shown
+about=$(window_titled 'О программе')
 await "the About window to become active" active_is "$about"
 xdotool key Tab Return
 await "the About window to close" about_gone

@@ -22,16 +22,9 @@ runner=$!
 trap 'kill "$runner" 2>/dev/null; wait "$runner" 2>/dev/null || true' EXIT
 started=$SECONDS
 
-# The title as the window manager reads it; xdotool's own name search does
-# not match Qt's Cyrillic window names.
-shown() {
-    local window
-    for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-        [ "$(LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME(UTF8_STRING) = \"$title\"" ] &&
-            return 0
-    done
-    return 1
-}
+# shellcheck source=../../desktops/window-titled.sh
+. "$(dirname "$0")/../../desktops/window-titled.sh"
+shown() { window_titled "$title" >/dev/null; }
 give_up() {
     echo "FAIL: $name: $1; the command's last words:"
     tail -n 40 "$log" | sed 's/^/    /'
