@@ -123,6 +123,9 @@ echo "fresh-debian: root ready in $((SECONDS - started)) s" >&2
 inside=$(cat <<'EOF'
 set -eu
 trap 'exit 143' TERM
+# The root a mount of its own, as a machine's is: what runs inside may then
+# make its own private mounts (a fresh root in the fresh root, say).
+mount --bind "$root" "$root"
 mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
 mount --rbind /sys "$root/sys"
