@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Runs the same tests again and again, two runs side by side, to show that
 # they do not fail by chance on a busy machine:
-#   tests/repeat-beside.sh BUILD_DIR ROUNDS CTEST-SELECTION...
+#   tests/repeat-side-by-side.sh BUILD_DIR ROUNDS CTEST-SELECTION...
 # for example
-#   tests/repeat-beside.sh build 10 -L '^(desktop|e2e|wayland)$'
-#   tests/repeat-beside.sh build-windows 10 -R '^(windows_e2e|tst_mainwindow_windows_faces)$'
+#   tests/repeat-side-by-side.sh build 10 -L '^(desktop|e2e|wayland)$'
+#   tests/repeat-side-by-side.sh build-windows 10 -R '^(windows_e2e|tst_mainwindow_windows_faces)$'
 # Each round starts the selection twice at once (each run one test at a
 # time) and waits for both. Prints each failure with its output, then the
 # counts; exits non-zero if any test failed.
 set -uo pipefail
-build=${1:?usage: repeat-beside.sh BUILD_DIR ROUNDS CTEST-SELECTION...}
-rounds=${2:?usage: repeat-beside.sh BUILD_DIR ROUNDS CTEST-SELECTION...}
+build=${1:?usage: repeat-side-by-side.sh BUILD_DIR ROUNDS CTEST-SELECTION...}
+rounds=${2:?usage: repeat-side-by-side.sh BUILD_DIR ROUNDS CTEST-SELECTION...}
 shift 2
-[ $# -gt 0 ] || { echo "repeat-beside: name the tests to repeat (-L LABEL or -R NAME)" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "repeat-side-by-side: name the tests to repeat (-L LABEL or -R NAME)" >&2; exit 2; }
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
@@ -41,5 +41,5 @@ for round in $(seq "$rounds"); do
     done
     echo "round $round of $rounds: $failed failed of $runs so far"
 done
-echo "repeat-beside: $rounds rounds, two runs each: $runs test runs, $failed failed"
+echo "repeat-side-by-side: $rounds rounds, two runs each: $runs test runs, $failed failed"
 [ "$failed" -eq 0 ]
