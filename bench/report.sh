@@ -20,9 +20,11 @@ startup_report() {
     printf '%-10s %14s %14s %14s\n' "" "start-up, ms" "$peak, kB" "private, kB"
     printf '%-10s %14.1f %14d %14d\n' minimal "$min_ms" "$min_kb" "$min_pv"
     printf '%-10s %14.1f %14d %14d\n' lifespan "$life_ms" "$life_kb" "$life_pv"
-    # The targets are the floor of this design: the About window is built at
-    # start-up, hidden, which costs about 450 kB of peak and 50 kB of private
-    # memory that a minimal window does not have.
+    # The targets are the floor of this design. Start-up and peak within 5 %
+    # of the minimal window's: the About window, built hidden at start-up,
+    # pages in about 450 kB of the peak. Private memory at most 450 kB above
+    # it: the heap that the further faces, the controls and the hidden About
+    # window (about 50 kB of it) hold, which a minimal window does not have.
     awk -v a="$life_ms" -v b="$min_ms" -v c="$life_kb" -v d="$min_kb" -v e="$life_pv" -v f="$min_pv" \
         -v peak="$peak" 'BEGIN {
         printf "start-up  lifespan/minimal %.3f (target <= 1.05): %s\n", a / b, (a / b <= 1.05) ? "met" : "NOT met"

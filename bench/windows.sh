@@ -16,7 +16,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
+# shellcheck source=../desktops/wine-lib.sh
+. desktops/wine-lib.sh
 
 if [ "${1:-}" != --inside ]; then
     runs=${1:-15}

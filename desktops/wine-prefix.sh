@@ -5,8 +5,10 @@
 # that Debian's fonts-wine ships (Tahoma, MS Sans Serif, ...), which Wine
 # itself does not look for where Debian puts them. Qt's offscreen platform
 # on Windows reads font files from one folder of its own (QT_QPA_FONTDIR,
-# see tests/windows/wine-run.sh) and has no system font: PREFIX/offscreen-fonts gets the
-# faces the suites run with on Linux, the Liberation twins and DejaVu Sans.
+# see tests/windows/wine-run.sh) and has no system font: PREFIX/offscreen-fonts
+# gets the faces the suites run with on Linux, the Liberation faces that
+# stand in for Arial, Arial Narrow, Times New Roman and Courier New, and
+# DejaVu Sans.
 set -euo pipefail
 prefix=$1
 [ -f "$prefix/.complete" ] && exit 0

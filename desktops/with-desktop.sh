@@ -24,12 +24,10 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || { echo "usage: $0 [--screen WIDTHxHEIGHT] [--xft-dpi DPI] [--panel PIXELS] COMMAND [ARG...]" >&2; exit 2; }
 
-for tool in Xvfb openbox xdpyinfo xprop ${xft_dpi:+xrdb}; do
-    command -v "$tool" >/dev/null || { echo "with-desktop: $tool is not installed" >&2; exit 2; }
-done
-
-# A fresh container may lack the socket directory that a booted system has.
-[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || true
+runner=with-desktop
+# shellcheck source=desktop-runner-lib.sh
+. "$(dirname "$0")/desktop-runner-lib.sh"
+require_tools Xvfb openbox xdpyinfo xprop ${xft_dpi:+xrdb}
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -42,20 +40,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-runner=with-desktop
-# shellcheck source=desktop-runner-lib.sh
-. "$(dirname "$0")/desktop-runner-lib.sh"
-
-# Xvfb picks a free display and writes its number to the given fd once it
-# serves. -noreset: without it the server resets whenever its last client
-# leaves, and a client connecting in that moment (openbox right after our
-# own probe) is turned away.
-Xvfb -displayfd 3 -noreset -screen 0 "${screen}x24" -dpi 96 -nolisten tcp \
-    3>"$work/display" >"$work/Xvfb.log" 2>&1 &
-xvfb_pid=$!
-await "$xvfb_pid" test -s "$work/display" || give_up "Xvfb did not report a display"
-export DISPLAY=":$(head -n1 "$work/display")"
-xdpyinfo >/dev/null 2>"$work/xdpyinfo.log" || give_up "the display $DISPLAY does not accept connections"
+start_xvfb "$screen"
 
 # Before any client of ours: Qt reads it once, when it connects. -nocpp:
 # the text goes in as it is, without the C preprocessor.

@@ -13,9 +13,10 @@
 # side: every name is private to the run, and every wait is for an event.
 set -euo pipefail
 
-for tool in sway swaymsg wtype wayvnc setpriv; do
-    command -v "$tool" >/dev/null || { echo "with-wayland: $tool is not installed" >&2; exit 2; }
-done
+runner=with-wayland
+# shellcheck source=desktop-runner-lib.sh
+. "$(dirname "$0")/desktop-runner-lib.sh"
+require_tools sway swaymsg wtype wayvnc setpriv
 
 desktop_user=lifespan-desktop
 work=$(mktemp -d)
@@ -31,10 +32,6 @@ cleanup() {
     rm -rf "$work" ${runtime:+"$runtime"}
 }
 trap cleanup EXIT
-
-runner=with-wayland
-# shellcheck source=desktop-runner-lib.sh
-. "$(dirname "$0")/desktop-runner-lib.sh"
 
 as_desktop_user=()
 if [ "$(id -u)" -eq 0 ]; then
@@ -92,9 +89,7 @@ export QT_QPA_PLATFORM=wayland
 status=0
 "$@" || status=$?
 if [ "$status" -ne 0 ]; then
-    echo "with-wayland: the desktop's logs, last lines:" >&2
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && tail -n 30 "$log" | sed "s|^|  $(basename "$log" .log): |" >&2
-    done
+    echo "$runner: the desktop's logs, last lines:" >&2
+    show_logs 30
 fi
 exit "$status"

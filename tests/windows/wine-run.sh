@@ -9,7 +9,8 @@
 set -euo pipefail
 : "${LIFESPAN_WINEPREFIX:?the Wine prefix to run in}" "${LIFESPAN_QT_KIT:?the Qt kit}"
 
-windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
+# shellcheck source=../../desktops/wine-lib.sh
+. "$(dirname "$0")/../../desktops/wine-lib.sh"
 
 export WINEPREFIX=$LIFESPAN_WINEPREFIX WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
