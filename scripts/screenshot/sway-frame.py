@@ -3,26 +3,22 @@
 program gives it where the compositor draws the frame, and prints the
 window with its title bar and border as grim takes a region: "x,y wxh".
     sway-frame.py PID
-The size comes from the end-to-end suites: the designed outer size in the
-hand-written oracle, less the frame they assume."""
+The size comes from the end-to-end suites' harness (tests/harness, on the
+Python path from capture-wayland.sh): the designed outer size in the
+hand-written oracle, less the frame the suites assume."""
 
-import json
-import os
 import sys
 import time
 
-TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests")
-sys.path.insert(0, os.path.join(TESTS, "e2e"))
-import desktops  # noqa: E402
+from harness.desktops import Wayland
+from harness.oracle import OUTER
 
-with open(os.path.join(TESTS, "oracle", "questionnaire.json"), encoding="utf-8") as f:
-    OUTER = json.load(f)["main_window"]["outer"]
-WIDTH, HEIGHT, _ = desktops.Wayland.expected_geometry(OUTER)
+WIDTH, HEIGHT, _ = Wayland.expected_geometry(OUTER)
 
 pid = int(sys.argv[1])
 deadline = time.monotonic() + 20
 while time.monotonic() < deadline:
-    for node in desktops.Wayland.windows(pid):
+    for node in Wayland.windows(pid):
         content = node["window_rect"]
         if (content["width"], content["height"]) == (WIDTH, HEIGHT):
             r, deco = node["rect"], node["deco_rect"]

@@ -5,18 +5,19 @@ read over AT-SPI (names, roles, states, text, extents, events) or from the
 desktop, never from inside the process.
 
 One list of cases (CASES, at the end) runs on either desktop, X11 or
-Wayland; desktops.py holds what differs between them: how keys and clicks
-reach the program, and what the desktop says about its windows.
+Wayland; harness/desktops.py holds what differs between them: how keys and
+clicks reach the program, and what the desktop says about its windows. What
+the program must show comes from the hand-written oracle (harness/oracle.py).
 
-Run it through run-e2e.sh, which provides the desktop, the session bus and
-the stand-in xdg-open. The cases run under unittest, in the order of CASES,
-on one running program; it prints unittest's report (one line per case, then
-each failure with its trace) and exits non-zero when any case failed.
+Run it through run-e2e.sh, which provides the desktop, the session bus, the
+stand-in xdg-open and the harness on the Python path. The cases run under
+unittest, in the order of CASES, on one running program; it prints
+unittest's report (one line per case, then each failure with its trace) and
+exits non-zero when any case failed.
 """
 
 import argparse
 import configparser
-import json
 import os
 import subprocess
 import sys
@@ -28,38 +29,11 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
-import desktops  # noqa: E402
-import waiting  # noqa: E402
-from desktops import Failure  # noqa: E402
-
-# What the program must show, written out by hand once for every suite
-# (tests/oracle/questionnaire.json; the C++ suites read it through Oracle.h).
-ORACLE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "oracle",
-                           "questionnaire.json")
-with open(ORACLE_FILE, encoding="utf-8") as _file:
-    _ORACLE = json.load(_file)
-_LABELS = {label["name"]: label for label in _ORACLE["labels"]}
-
-CAPTION = _ORACLE["main_window"]["caption"]
-OUTER = tuple(_ORACLE["main_window"]["outer"])  # frame included
-ABOUT_OUTER = tuple(_ORACLE["about_window"]["outer"])
-BASE = _ORACLE["base_age"]
-FIXED_WORDS = _LABELS["Label4"]["text"]  # before the estimate
-RESULT_AT = tuple(_LABELS["Label1"]["place"][:2])  # the estimate
-LINK_CAPTION = _ORACLE["link"]["caption"]
-LINK_AT = tuple(_ORACLE["link"]["at"])
-MENU_ITEM = _ORACLE["main_window"]["menu_item"]
-ABOUT_CAPTION = _ORACLE["about_window"]["caption"]
-ABOUT_BUTTON = _ORACLE["about_window"]["button"]
-ABOUT_TEXT = "\n".join(_ORACLE["about_window"]["text"])
-
-# The statements in tab order: name, caption, years, exclusion group (None
-# for none) and the designed rectangle in the client coordinates of the
-# scrolled canvas.
-STATEMENTS = [(s["id"], s["caption"], s["years"], s["group"], tuple(s["box"]))
-              for s in _ORACLE["statements"]]
-BY_ID = {s[0]: s for s in STATEMENTS}
-TAB_ORDER = [s[0] for s in STATEMENTS]
+from harness import desktops, waiting  # noqa: E402
+from harness.desktops import Failure  # noqa: E402
+from harness.oracle import (  # noqa: E402
+    ABOUT_BUTTON, ABOUT_CAPTION, ABOUT_OUTER, ABOUT_TEXT, BASE, BY_ID, CAPTION, FIXED_WORDS, FIXED_WORDS_AT,
+    LINK_AT, LINK_CAPTION, MENU_ITEM, OUTER, RESULT_AT, STATEMENTS, TAB_ORDER, others_in_group, state_after)
 
 TIMEOUT = 15.0
 
@@ -136,8 +110,9 @@ def text_of(accessible):
 S = Atspi.StateType
 
 
-class Program:
-    """The running program as seen from outside."""
+class AtspiProgram:
+    """The running program as a screen reader sees it over AT-SPI, with the
+    desktop's input and windows at hand."""
 
     def __init__(self, path, stderr_path, desktop):
         self.desktop = desktop
@@ -182,7 +157,7 @@ class Program:
         self.window = self.main_window()
         wait_for(lambda: has(self.window, S.ACTIVE), "the main window to become active", timeout=20)
         self.boxes = {}
-        by_caption = {s[1]: s[0] for s in STATEMENTS}
+        by_caption = {s.caption: s.id for s in STATEMENTS}
         for accessible in descendants(self.window):
             role = accessible.get_role()
             name = accessible.get_name()
@@ -194,7 +169,7 @@ class Program:
                 self.link = accessible
         missing = [i for i in TAB_ORDER if i not in self.boxes]
         check(not missing, "no check box captioned "
-              + ", ".join(f"{BY_ID[i][1]!r} ({i})" for i in missing))
+              + ", ".join(f"{BY_ID[i].caption!r} ({i})" for i in missing))
         self.canvas = self.boxes["CheckBox1"].get_parent()
         labels = [a for a in children(self.canvas) if a.get_role() == Atspi.Role.LABEL]
         fixed = [a for a in labels if a.get_name() == FIXED_WORDS]
@@ -228,6 +203,17 @@ class Program:
         ox, oy = self.origin()
         return ox + x, oy + y
 
+    # A statement takes a click on its caption and on its check indicator,
+    # both inside its designed box.
+
+    def caption_point(self, box):
+        x, y, _w, h = BY_ID[box].box
+        return self.designed_point(x + 24, y + h // 2)
+
+    def indicator_point(self, box):
+        x, y, _w, h = BY_ID[box].box
+        return self.designed_point(x + 6, y + h // 2)
+
     # Input, through the desktop's own tools.
 
     def key(self, *names):
@@ -254,7 +240,7 @@ class Program:
 
     def wait_focus(self, box, after):
         wait_for(lambda: (self.focused_box() == box, self.focused_box()),
-                 f"focus on {box} ({BY_ID[box][1]!r}) after {after}")
+                 f"focus on {box} ({BY_ID[box].caption!r}) after {after}")
 
     def wait_result(self, expected, after):
         wait_for(lambda: (self.result.get_name() == expected, self.result.get_name()),
@@ -263,9 +249,9 @@ class Program:
 
 # --- the checks --------------------------------------------------------------
 
-def others_in_group(box):
-    group = BY_ID[box][3]
-    return [s[0] for s in STATEMENTS if group and s[3] == group and s[0] != box]
+def ticked_alone(box):
+    """What the result label reads with this statement ticked alone."""
+    return str(state_after([box])[0])
 
 
 def wait_geometry(p, caption, designed, what):
@@ -300,17 +286,17 @@ def test_start_state(p):
           "expected nothing after the fixed words")
     fx, fy = extents(p.fixed_words)[:2]
     ox, oy = p.origin()
-    check((fx - ox, fy - oy) == (376, 447),
-          f"the fixed words stand at {(fx - ox, fy - oy)}, designed at (376, 447)")
+    check((fx - ox, fy - oy) == FIXED_WORDS_AT,
+          f"the fixed words stand at {(fx - ox, fy - oy)}, designed at {FIXED_WORDS_AT}")
     check(p.focused_box() == "CheckBox1",
-          f"first focus is on {p.focused_box()}, expected CheckBox1 ({BY_ID['CheckBox1'][1]!r})")
+          f"first focus is on {p.focused_box()}, expected CheckBox1 ({BY_ID['CheckBox1'].caption!r})")
 
 
 def test_keyboard_walk(p):
     # Space right after start ticks the first statement.
     p.key("space")
     wait_for(lambda: has(p.boxes["CheckBox1"], S.CHECKED), "Space to tick CheckBox1")
-    p.wait_result(str(BASE - 3), "Space on CheckBox1")
+    p.wait_result(ticked_alone("CheckBox1"), "Space on CheckBox1")
     wait_for(lambda: not has(p.boxes["CheckBox2"], S.ENABLED),
              "CheckBox2 to be greyed while CheckBox1 is ticked")
     # The greyed box is skipped both ways.
@@ -341,7 +327,7 @@ def test_keyboard_walk(p):
     # Space toggles the focused box, not just the first one.
     p.key("Right", "Right", "space")
     wait_for(lambda: has(p.boxes["CheckBox3"], S.CHECKED), "Space to tick focused CheckBox3")
-    p.wait_result(str(BASE - 2), "Space on CheckBox3")
+    p.wait_result(ticked_alone("CheckBox3"), "Space on CheckBox3")
     p.key("space")
     p.wait_result(str(BASE), "Space clearing CheckBox3")
     p.key("Left", "Left")
@@ -358,23 +344,22 @@ def test_statements_by_mouse(p):
 
 def statements_by_mouse(p):
     before = len(p.name_changes)
-    for box, caption, years, _group, (left, top, width, height) in STATEMENTS:
+    for box, caption, years, *_ in STATEMENTS:
         a = p.boxes[box]
         others = others_in_group(box)
-        # Tick on the caption, clear on the box; both are the designed place.
-        tick_at = p.designed_point(left + 24, top + height // 2)
-        clear_at = p.designed_point(left + 6, top + height // 2)
-        where = f"{box} ({caption!r}, {years:+d}) clicked at client {left + 24},{top + height // 2}"
+        # Tick on the caption, clear on the indicator.
+        tick_at = p.caption_point(box)
+        where = f"{box} ({caption!r}, {years:+d}) clicked on its caption at {tick_at}"
         p.click(*tick_at)
         wait_for(lambda: (has(a, S.CHECKED), extents(a)), f"{where} to be ticked (box extents)")
-        p.wait_result(str(BASE + years), f"ticking {where}")
+        p.wait_result(ticked_alone(box), f"ticking {where}")
         for other in others:
             wait_for(lambda o=other: not has(p.boxes[o], S.ENABLED)
                      and not has(p.boxes[o], S.SENSITIVE),
                      f"{other} to be greyed while {box} is ticked")
         check(has(a, S.ENABLED), f"{box} greyed itself when ticked")
-        p.click(*clear_at)
-        wait_for(lambda: not has(a, S.CHECKED), f"{box} to be cleared by a click at its box")
+        p.click(*p.indicator_point(box))
+        wait_for(lambda: not has(a, S.CHECKED), f"{box} to be cleared by a click on its indicator")
         p.wait_result(str(BASE), f"clearing {box}")
         for other in others:
             wait_for(lambda o=other: has(p.boxes[o], S.ENABLED),
@@ -383,7 +368,7 @@ def statements_by_mouse(p):
     wait_for(lambda: len(p.name_changes) - before >= 2 * len(STATEMENTS),
              "a name-changed event from the result label for every change "
              f"(got {len(p.name_changes) - before} for {2 * len(STATEMENTS)} changes)")
-    expected = [v for s in STATEMENTS for v in (str(BASE + s[2]), str(BASE))]
+    expected = [v for s in STATEMENTS for v in (ticked_alone(s.id), str(BASE))]
     # A toolkit may announce one change both as a new name and as new text.
     announced = []
     for value in p.name_changes[before:]:
@@ -394,25 +379,35 @@ def statements_by_mouse(p):
 
 def test_greyed_box_ignores_input(p):
     one, two = p.boxes["CheckBox1"], p.boxes["CheckBox2"]
-    x1, y1, _w, h1 = BY_ID["CheckBox1"][4]
-    x2, y2, _w, h2 = BY_ID["CheckBox2"][4]
-    p.click(*p.designed_point(x1 + 24, y1 + h1 // 2))
+    p.click(*p.caption_point("CheckBox1"))
     wait_for(lambda: not has(two, S.ENABLED), "CheckBox2 to be greyed after clicking CheckBox1")
-    p.click(*p.designed_point(x2 + 24, y2 + h2 // 2))
-    p.click(*p.designed_point(x2 + 6, y2 + h2 // 2))
+    p.click(*p.caption_point("CheckBox2"))
+    p.click(*p.indicator_point("CheckBox2"))
     # Input is handled in order: once the next click on CheckBox1 is seen,
     # the clicks on the greyed box have been handled too.
-    p.click(*p.designed_point(x1 + 24, y1 + h1 // 2))
+    p.click(*p.caption_point("CheckBox1"))
     wait_for(lambda: not has(one, S.CHECKED), "CheckBox1 to be cleared")
     check(not has(two, S.CHECKED), "a click on the greyed CheckBox2 ticked it")
     p.wait_result(str(BASE), "clicks on a greyed box and clearing CheckBox1")
 
 
-def open_about_by_mouse(p):
+def menu_command(p):
+    """The menu bar's one command, which opens the About window."""
     menu = [a for a in descendants(p.window)
             if a.get_role() == Atspi.Role.MENU_ITEM and a.get_name() == MENU_ITEM]
     check(len(menu) == 1, f"no menu item {MENU_ITEM!r} in the main window")
-    x, y, w, h = extents(menu[0])
+    return menu[0]
+
+
+def menu_item_focused(p):
+    items = [a for a in descendants(p.window) if a.get_role() == Atspi.Role.MENU_ITEM]
+    return (any(has(a, S.FOCUSED) for a in items),
+            [(a.get_name(), [s.value_nick for s in a.get_state_set().get_states()])
+             for a in items] + [p.focused_box()])
+
+
+def open_about_by_mouse(p):
+    x, y, w, h = extents(menu_command(p))
     p.click(x + w // 2, y + h // 2)
     wait_for(lambda: p.about_window() is not None, "the About window after a click on the menu")
     return p.about_window()
@@ -439,8 +434,7 @@ def test_about_by_mouse(p):
     check(not has(memo, S.EDITABLE), "the About text is editable")
     wait_for(lambda: has(memo, S.FOCUSED), "the focus on the About text at the first showing")
     # The main window takes no input meanwhile; Escape leaves the window open.
-    x1, y1, _w, h1 = BY_ID["CheckBox1"][4]
-    p.click(*p.designed_point(x1 + 24, y1 + h1 // 2))
+    p.click(*p.caption_point("CheckBox1"))
     p.desktop.refocus_modal(p.process.pid, ABOUT_CAPTION)
     wait_for(lambda: has(about, S.ACTIVE), "the About window to be active after a click "
              "on the main window")
@@ -459,11 +453,7 @@ def test_about_by_mouse(p):
 def test_about_by_keyboard(p):
     # Alt alone enters the menu bar, Enter chooses its one command.
     p.key("alt")
-    items = [a for a in descendants(p.window) if a.get_role() == Atspi.Role.MENU_ITEM]
-    wait_for(lambda: (any(has(a, S.FOCUSED) for a in items),
-                      [(a.get_name(), [s.value_nick for s in a.get_state_set().get_states()])
-                       for a in items] + [p.focused_box()]),
-             "Alt to put the focus on the menu item")
+    wait_for(lambda: menu_item_focused(p), "Alt to put the focus on the menu item")
     p.key("Return")
     wait_for(lambda: p.about_window() is not None, "the About window after Alt, Enter")
     about = p.about_window()
@@ -481,16 +471,9 @@ def test_about_by_keyboard(p):
     p.wait_focus("CheckBox1", "closing the About window")
     # The keyboard works on the main window again.
     p.key("space")
-    p.wait_result(str(BASE - 3), "Space on CheckBox1 after the About window closed")
+    p.wait_result(ticked_alone("CheckBox1"), "Space on CheckBox1 after the About window closed")
     p.key("space")
     p.wait_result(str(BASE), "Space clearing CheckBox1")
-
-
-def menu_item_focused(p):
-    items = [a for a in descendants(p.window) if a.get_role() == Atspi.Role.MENU_ITEM]
-    return (any(has(a, S.FOCUSED) for a in items),
-            [(a.get_name(), [s.value_nick for s in a.get_state_set().get_states()])
-             for a in items] + [p.focused_box()])
 
 
 def test_menu_bar_by_f10(p):
@@ -561,9 +544,8 @@ def settle_link_presses(p, opener):
     toggled CheckBox1, no more openers can come from the link, and once those
     started have ended, their lines are in the file."""
     one = p.boxes["CheckBox1"]
-    x, y, _w, h = BY_ID["CheckBox1"][4]
     for ticked in (True, False):
-        p.click(*p.designed_point(x + 24, y + h // 2))
+        p.click(*p.caption_point("CheckBox1"))
         wait_for(lambda t=ticked: has(one, S.CHECKED) == t,
                  f"CheckBox1 to be {'ticked' if ticked else 'cleared'} after the link presses")
     wait_for(lambda: not openers_running(opener), "the stand-in xdg-open to end")
@@ -626,11 +608,10 @@ def test_statements_by_actions(p):
     for action in ("Toggle", "Press"):
         for box in ("CheckBox1", "CheckBox8", "CheckBox26", "CheckBox34"):
             a = p.boxes[box]
-            years = BY_ID[box][2]
-            where = f"{action} on {box} ({BY_ID[box][1]!r}, {years:+d})"
+            where = f"{action} on {box} ({BY_ID[box].caption!r}, {BY_ID[box].years:+d})"
             act(a, action, box)
             wait_for(lambda: has(a, S.CHECKED), f"{where} to tick it")
-            p.wait_result(str(BASE + years), where)
+            p.wait_result(ticked_alone(box), where)
             for other in others_in_group(box):
                 wait_for(lambda o=other: not has(p.boxes[o], S.ENABLED),
                          f"{other} to be greyed after {where}")
@@ -646,12 +627,9 @@ def test_statements_by_actions(p):
 
 
 def test_about_by_actions(p):
-    menu = [a for a in descendants(p.window)
-            if a.get_role() == Atspi.Role.MENU_ITEM and a.get_name() == MENU_ITEM]
-    check(len(menu) == 1, f"no menu item {MENU_ITEM!r} in the main window")
     # The command's press answers at once, although the window it opens is
     # modal and stays open.
-    act(menu[0], "Press", f"the menu command {MENU_ITEM!r}")
+    act(menu_command(p), "Press", f"the menu command {MENU_ITEM!r}")
     wait_for(lambda: p.about_window() is not None, "the About window after the menu's Press")
     about = p.about_window()
     _memo, button = about_parts(about)
@@ -785,7 +763,7 @@ class Session(OrderedCases):
     @classmethod
     def setUpClass(cls):
         options = cls.options
-        p = Program(options.program, options.stderr, desktops.for_platform(options.desktop))
+        p = AtspiProgram(options.program, options.stderr, desktops.for_platform(options.desktop))
         cls.program = p
         # Run also when attaching fails, which skips tearDownClass.
         cls.addClassCleanup(stop_program, p)

@@ -11,6 +11,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../harness/pythonpath.sh
+. "$here/../harness/pythonpath.sh"
 platform=x11
 suite=lifespan_e2e.py
 case "${1:-}" in

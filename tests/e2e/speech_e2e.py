@@ -17,15 +17,16 @@ import subprocess
 import sys
 import threading
 
-import desktops
 import lifespan_e2e  # noqa: F401  (chooses the AT-SPI version first)
 from gi.repository import Atspi  # noqa: E402  (lifespan_e2e chose the version)
-from lifespan_e2e import (ABOUT_TEXT, BASE, BY_ID, Failure, OrderedCases, Program, S, act,  # noqa: E402
-                          descendants, has, ordered_cases, run_ordered, stop_program, wait_for)
+from harness import desktops
+from harness.desktops import Failure
+from harness.oracle import ABOUT_BUTTON, ABOUT_CAPTION, ABOUT_TEXT, BASE, BY_ID, FIXED_WORDS, LINK_CAPTION
+from lifespan_e2e import (AtspiProgram, OrderedCases, S, act, has, menu_item_focused, ordered_cases,  # noqa: E402
+                          run_ordered, stop_program, ticked_alone, wait_for)
 
 SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: '(.*)'[\[{]")
 PATIENCE = 30.0  # Orca starts slowly and writes its log in bursts
-RESULT_WORDS = "Вы проживете "
 
 
 class Orca:
@@ -104,7 +105,7 @@ def now():
 
 
 def announced(value):
-    return f"notification {RESULT_WORDS}{value}."
+    return f"notification {FIXED_WORDS}{value}."
 
 
 def orca_key(*names):
@@ -113,7 +114,7 @@ def orca_key(*names):
 
 
 def box_caption(box):
-    return BY_ID[box][1].strip()
+    return BY_ID[box].caption.strip()
 
 
 # --- the checks --------------------------------------------------------------
@@ -126,7 +127,7 @@ def test_first_focus(p, orca, started):
 def change_and_hear(p, orca, change, what):
     """Ticks, then clears the focused first statement by one road; Orca says
     the new state, then the new result."""
-    for state, value in (("checked", BASE - 3), ("not checked", BASE)):
+    for state, value in (("checked", ticked_alone("CheckBox1")), ("not checked", BASE)):
         since = now()
         change()
         orca.expect(since, state, announced(value), what=f"{what} ({state})")
@@ -137,8 +138,7 @@ def test_tick_by_space(p, orca, _started):
 
 
 def test_tick_by_mouse(p, orca, _started):
-    x, y, _w, h = BY_ID["CheckBox1"][4]
-    point = p.designed_point(x + 24, y + h // 2)
+    point = p.caption_point("CheckBox1")
     change_and_hear(p, orca, lambda: p.click(*point), "a click on CheckBox1")
 
 
@@ -159,7 +159,7 @@ def test_tab(p, orca, _started):
 def test_greyed_by_review(p, orca, _started):
     since = now()
     p.key("space")
-    orca.expect(since, "checked", announced(BASE - 3), what="ticking CheckBox1")
+    orca.expect(since, "checked", announced(ticked_alone("CheckBox1")), what="ticking CheckBox1")
     wait_for(lambda: not has(p.boxes["CheckBox2"], S.SENSITIVE), "CheckBox2 to be greyed")
     # Flat review: the line below the focus holds CheckBox2; Orca+KP_5
     # presents the object under review in full.
@@ -181,11 +181,10 @@ def test_about(p, orca, _started):
     # readers"); F10 acts on the press alone.
     since = now()
     p.key("F10")
-    wait_for(lambda: any(has(a, S.FOCUSED) for a in descendants(p.window)
-                         if a.get_role() == Atspi.Role.MENU_ITEM), "F10 to reach the menu")
+    wait_for(lambda: menu_item_focused(p), "F10 to reach the menu")
     p.key("Return")
     lines = ABOUT_TEXT.split("\n")
-    orca.expect(since, "О программе dialog.", lines[0].strip(), what="opening the About window")
+    orca.expect(since, f"{ABOUT_CAPTION} dialog.", lines[0].strip(), what="opening the About window")
     # Its text is read line by line.
     for line in lines[1:]:
         since = now()
@@ -193,7 +192,7 @@ def test_about(p, orca, _started):
         orca.expect(since, line.strip(), what="Down in the About text")
     since = now()
     p.key("Tab")
-    orca.expect(since, "ОК push button.", what="Tab to the button")
+    orca.expect(since, f"{ABOUT_BUTTON} push button.", what="Tab to the button")
     p.key("Return")
     wait_for(lambda: p.about_window() is None, "the About window to close")
 
@@ -216,13 +215,14 @@ def review_until(p, orca, review_key, spoken, what, presses=40):
 def test_link_by_review(p, orca, _started):
     # Down the window line by line to the foot, then word by word along it
     # (the credit comes first) to the link.
-    review_until(p, orca, "KP_Page_Up", lambda s: "Мои программы" in s,
+    review_until(p, orca, "KP_Page_Up", lambda s: LINK_CAPTION in s,
                  "the flat review to reach the line of the link")
-    review_until(p, orca, "KP_Right", lambda s: s.startswith("Мои"),
+    first_word = LINK_CAPTION.split()[0]
+    review_until(p, orca, "KP_Right", lambda s: s.startswith(first_word),
                  "the flat review to reach the link on its line", presses=10)
     since = now()
     orca_key("KP_Begin")
-    orca.expect(since, "Мои программы link.", what="reviewing the link")
+    orca.expect(since, f"{LINK_CAPTION} link.", what="reviewing the link")
 
 
 CASES = [
@@ -255,7 +255,7 @@ class Speech(OrderedCases):
         orca.expect(now() - datetime.timedelta(minutes=1), "Screen reader on.",
                     what="Orca starting")
         cls.started = now()
-        p = Program(cls.options.program, cls.options.stderr, desktops.for_platform("x11"))
+        p = AtspiProgram(cls.options.program, cls.options.stderr, desktops.for_platform("x11"))
         cls.program = p
         # Cleanups run last first: the program ends before Orca.
         cls.addClassCleanup(stop_program, p)

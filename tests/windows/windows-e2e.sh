@@ -11,21 +11,24 @@
 # that %LOCALAPPDATA% and every folder of the user's hold Cyrillic letters,
 # and the Russian code page. The upgrade cases take an earlier version's
 # installer from $LIFESPAN_EARLIER_INSTALLER. Nothing is shared with a run
-# beside it. With
-# LIFESPAN_E2E_SCREENSHOT=FILE.png set it only saves the screen with the
-# program on it (scripts/screenshot.sh --windows).
+# beside it. With LIFESPAN_E2E_SCREENSHOT=FILE.png set it only saves the
+# screen with the program on it (scripts/screenshot.sh --windows).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-installer=$(realpath "${1:?usage: windows-e2e.sh INSTALLER ARCHIVE WINTOOL LINK_HOST}")
+# shellcheck source=../harness/pythonpath.sh
+. "$here/../harness/pythonpath.sh"
+installer=$(realpath "${1:?usage: windows-e2e.sh INSTALLER ARCHIVE WINTOOL LINK_HOST [CASE...]}")
 archive=$(realpath "$2")
 wintool=$(realpath "$3")
 host=$4
 shift 4 # what is left names cases to run alone, as unittest takes them
 
-for tool in Xvfb xdpyinfo xdotool import tesseract wine wineserver; do
-    command -v "$tool" >/dev/null || { echo "windows-e2e: $tool is not installed" >&2; exit 2; }
-done
-[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || true
+runner=windows-e2e
+# shellcheck source=../../desktops/desktop-runner-lib.sh
+. "$here/../../desktops/desktop-runner-lib.sh"
+# shellcheck source=../../desktops/wine-lib.sh
+. "$here/../../desktops/wine-lib.sh"
+require_tools Xvfb xdpyinfo xdotool import tesseract wine wineserver
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -36,30 +39,15 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-runner=windows-e2e
-# shellcheck source=../../desktops/desktop-runner-lib.sh
-. "$here/../../desktops/desktop-runner-lib.sh"
 
-Xvfb -displayfd 3 -noreset -screen 0 1366x768x24 -dpi 96 -nolisten tcp \
-    3>"$work/display" >"$work/Xvfb.log" 2>&1 &
-xvfb_pid=$!
-await "$xvfb_pid" test -s "$work/display" || give_up "Xvfb did not report a display"
-export DISPLAY=":$(head -n1 "$work/display")"
-xdpyinfo >/dev/null 2>"$work/xdpyinfo.log" || give_up "the display $DISPLAY does not accept connections"
+start_xvfb 1366x768
 unset WAYLAND_DISPLAY
 
-# Wine takes the user's name from $USER and the code page from the locale,
-# made beside the prefix so that the system's locales stay as they are.
-mkdir -p "$work/locales"
-localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8" >"$work/localedef.log" 2>&1 \
-    || give_up "the ru_RU.UTF-8 locale was not made"
-export LOCPATH=$work/locales USER=Иван LOGNAME=Иван
-# For the programs this starts. bash itself looks for the locale where
-# LOCPATH does not reach it, and would warn of a fault that is not one.
-{ export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8; } 2>/dev/null
+# Wine takes the user's name from $USER and the code page from the locale.
+use_russian_locale "$work/locales" >"$work/localedef.log" 2>&1 || give_up "the ru_RU.UTF-8 locale was not made"
+export USER=Иван LOGNAME=Иван
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 "$here/../../desktops/wine-prefix.sh" "$WINEPREFIX" || give_up "the Wine prefix was not made"
-windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 # Every program runs in one virtual desktop the size of the screen, with a
 # taskbar; the shell opens http addresses with the stand-in.
 cat >"$work/setup.reg" <<EOF

@@ -11,33 +11,31 @@ uninstaller change nothing while the program is open, that a file in use is
 replaced or removed at the next restart, and that a later version replaces
 an earlier one and not the other way round. Uninstalls it at the end and
 checks that nothing is left behind. The Windows user has a Cyrillic name and
-the Russian code page, as a Russian user's Windows has. Wine has no bridge to the Linux accessibility bus,
-so nothing here is read over AT-SPI.
+the Russian code page, as a Russian user's Windows has. Wine has no bridge
+to the Linux accessibility bus, so nothing here is read over AT-SPI.
 
 Run it through windows-e2e.sh, which provides the X server, the Wine prefix
-and the stand-in browser; wine_desktop.py is how the cases reach them.
+and the stand-in browser; wine_desktop.py is how the cases reach them, and
+the hand-written oracle (harness/oracle.py) what they expect to see.
 """
 
 import json
+import ntpath
 import os
 import shutil
-import sys
 import unittest
 import zipfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from lifespan_e2e import ABOUT_CAPTION, ABOUT_OUTER, BY_ID, CAPTION, FIXED_WORDS, LINK_AT, OUTER  # noqa: E402
-from wine_desktop import (  # noqa: E402
-    APPLICATION_TITLE, ARCHIVE, ARTIFACTS, CHOSEN_DIR, CHOSEN_DIR_WINDOWS, EARLIER_INSTALLER,
-    EXIT_CANCELLED, EXIT_LATER_VERSION_INSTALLED, EXIT_PROGRAM_OPEN, EXIT_RESTART_NEEDED, Held,
-    IDCANCEL, IDRETRY, IDYES, INSTALLER, INSTALL_DIR, LINK_HOST, OPENED, PREFIX, PROGRAM,
-    Program, SHORTCUT, START_MENU_NAME, SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE, SW_SHOWNORMAL,
-    TIMEOUT, UIA_RECORDER, UNINSTALL_KEY, USER_DIR, WORK, archive_contents, archive_version,
-    expected_after, file_list, in_place_uninstall, installed_contents, installed_folder,
-    installed_state, keep_desktop, message_box, on_drive_c, registry_keys, registry_values, required,
-    restart_desktop, restart_windows, run_windows, screenshot, start_windows, top_windows,
-    uninstall_entries, wait_for, window_titled, windows_path, windows_path_of, wine, wintool,
-    xdotool)
+from harness.oracle import ABOUT_CAPTION, ABOUT_OUTER, BY_ID, CAPTION, FIXED_WORDS, LINK_AT, OUTER, state_after
+from wine_desktop import (
+    APPLICATION_TITLE, ARCHIVE, ARTIFACTS, CHOSEN_DIR, CHOSEN_DIR_WINDOWS, EARLIER_INSTALLER, EXIT_CANCELLED,
+    EXIT_LATER_VERSION_INSTALLED, EXIT_PROGRAM_OPEN, EXIT_RESTART_NEEDED, IDCANCEL, IDRETRY, IDYES, INSTALL_DIR,
+    INSTALLER, LINK_HOST, OPENED, PREFIX, PROGRAM, SHORTCUT, START_MENU_NAME, SW_SHOWMAXIMIZED,
+    SW_SHOWMINNOACTIVE, SW_SHOWNORMAL, TIMEOUT, UIA_RECORDER, UNINSTALL_KEY, USER_DIR, WORK, Held,
+    InstalledProgram, archive_contents, archive_version, file_list, in_place_uninstall, installed_contents,
+    installed_folder, installed_state, keep_desktop, message_box, on_drive_c, registry_keys, registry_values,
+    required, restart_desktop, restart_windows, run_windows, screenshot, start_windows, top_windows,
+    uninstall_entries, wait_for, window_titled, windows_path, wine, wintool, xdotool)
 
 
 class Installer(unittest.TestCase):
@@ -79,7 +77,7 @@ class MainWindow(unittest.TestCase):
     """The main window as Windows shows it."""
 
     def setUp(self):
-        self.program = Program()
+        self.program = InstalledProgram()
         self.addCleanup(self.program.close)
 
     def test_frame_title_and_taskbar(self):
@@ -103,15 +101,15 @@ class MainWindow(unittest.TestCase):
                 # Each case starts from a fresh start of the program.
                 if clicks is not cases[0]:
                     self.program.close()
-                    self.program = Program()
+                    self.program = InstalledProgram()
                     self.program.wait_state(None, set())
                 for name in clicks:
                     self.program.click_statement(name)
-                self.program.wait_state(*expected_after(clicks))
+                self.program.wait_state(*state_after(clicks))
 
     def test_space_right_after_start_ticks_the_first_statement(self):
         xdotool("key", "space")
-        self.program.wait_state(*expected_after(["CheckBox1"]))
+        self.program.wait_state(*state_after(["CheckBox1"]))
 
     def test_link_reaches_the_browser_as_one_argument(self):
         if os.path.exists(OPENED):
@@ -128,7 +126,7 @@ class AboutWindow(unittest.TestCase):
     """The modal About window: its title bar, modality and close request."""
 
     def setUp(self):
-        self.program = Program()
+        self.program = InstalledProgram()
         self.addCleanup(self.program.close)
 
     def open_about(self):
@@ -139,7 +137,7 @@ class AboutWindow(unittest.TestCase):
     def test_title_bar_modality_and_close_request(self):
         self.program.wait_state(None, set())
         self.program.click_statement("CheckBox1")
-        self.program.wait_state(*expected_after(["CheckBox1"]))
+        self.program.wait_state(*state_after(["CheckBox1"]))
         about = self.open_about()
         self.assertEqual(about["visible_frame"], list(ABOUT_OUTER))
         self.assertTrue(about["caption"])
@@ -153,7 +151,7 @@ class AboutWindow(unittest.TestCase):
         # About window covers some statements meanwhile, not the estimate.
         self.program.click_statement("CheckBox13")
         xdotool("key", "Escape")
-        self.assertEqual(self.program.estimate(screenshot()), 73)
+        self.assertEqual(self.program.estimate(screenshot()), state_after(["CheckBox1"])[0])
         self.assertTrue(any(w["title"] == ABOUT_CAPTION for w in top_windows()))
 
         wintool("close", str(about["hwnd"]))
@@ -161,14 +159,14 @@ class AboutWindow(unittest.TestCase):
                  "the About window to close")
         self.assertTrue(self.program.refresh()["enabled"])
         # The main window repaints what the About window covered.
-        self.program.wait_state(*expected_after(["CheckBox1"]))
+        self.program.wait_state(*state_after(["CheckBox1"]))
 
 
 class Starting(unittest.TestCase):
     """The show command the program is started with, and the close request."""
 
     def check_show_command(self, show, zoomed, minimised):
-        program = Program(show)
+        program = InstalledProgram(show)
         self.addCleanup(program.close)
 
         def settled():
@@ -190,7 +188,7 @@ class Starting(unittest.TestCase):
         self.check_show_command(SW_SHOWMINNOACTIVE, zoomed=False, minimised=True)
 
     def test_close_request_ends_the_program(self):
-        program = Program()
+        program = InstalledProgram()
         wintool("close", str(program.window["hwnd"]))
         self.assertEqual(program.process.wait(timeout=TIMEOUT), 0)
 
@@ -226,8 +224,8 @@ class ScreenReader(unittest.TestCase):
         if os.path.exists(self.record):
             os.remove(self.record)
         overrides = os.environ["WINEDLLOVERRIDES"] + (";uiautomationcore=n" if recorder else "")
-        program = Program(environment={"WINEDLLOVERRIDES": overrides,
-                                       "LIFESPAN_UIA_RECORD": windows_path(self.record)})
+        program = InstalledProgram(environment={"WINEDLLOVERRIDES": overrides,
+                                                "LIFESPAN_UIA_RECORD": windows_path(self.record)})
         self.addCleanup(program.close)
         program.wait_state(None, set())
         wintool("uia-root", str(program.window["hwnd"]))
@@ -263,9 +261,9 @@ class ScreenReader(unittest.TestCase):
                     xdotool("key", "space")
                 else:
                     program.click_statement(name)
-                before = expected_after(clicks)
+                before = state_after(clicks)
                 clicks.append(name)
-                after = expected_after(clicks)
+                after = state_after(clicks)
                 program.wait_state(*after)
                 if after != before:
                     expected.append(FIXED_WORDS + str(after[0]))
@@ -280,8 +278,8 @@ class ScreenReader(unittest.TestCase):
                  "the About window to close")
         program.click_statement("CheckBox36")
         clicks.append("CheckBox36")
-        program.wait_state(*expected_after(clicks))
-        expected.append(FIXED_WORDS + str(expected_after(clicks)[0]))
+        program.wait_state(*state_after(clicks))
+        expected.append(FIXED_WORDS + str(state_after(clicks)[0]))
         self.wait_notifications(expected)
 
         events = self.recorded()
@@ -311,7 +309,7 @@ class ScreenReader(unittest.TestCase):
         toggled = ["CheckBox1", "CheckBox13", "CheckBox13", "CheckBox13", "CheckBox1", "CheckBox36"]
         self.assertEqual([(described[event["seq"]]["name"], described[event["seq"]]["control_type"])
                           for event in toggles],
-                         [(BY_ID[name][1], UIA_CHECK_BOX) for name in toggled])
+                         [(BY_ID[name].caption, UIA_CHECK_BOX) for name in toggled])
 
     def test_wines_own_core_leaves_the_program_working(self):
         # Wine takes a real library in the system folder before its own:
@@ -320,7 +318,7 @@ class ScreenReader(unittest.TestCase):
         self.addCleanup(shutil.copy, UIA_RECORDER, self.core)
         program = self.start(recorder=False)
         program.click_statement("CheckBox1")
-        program.wait_state(*expected_after(["CheckBox1"]))
+        program.wait_state(*state_after(["CheckBox1"]))
         # Wine's own core took the question: nothing reached the recorder.
         self.assertFalse(os.path.exists(self.record))
 
@@ -333,7 +331,7 @@ class ScaledScreen(unittest.TestCase):
         restart_desktop(144)
         self.addCleanup(restart_desktop, 96)
         area = json.loads(wintool("workarea"))
-        program = Program()
+        program = InstalledProgram()
         self.addCleanup(program.close)
         x, y, w, h = area["workarea"]
         self.assertLess(h, 768, "the taskbar takes its strip of the screen")
@@ -361,7 +359,7 @@ class ProgramOpen(unittest.TestCase):
         # replaced would lose it.
         with open(PROGRAM, "ab") as program:
             program.write(b"\0")
-        self.program = Program()
+        self.program = InstalledProgram()
         self.addCleanup(self.repair)
         self.addCleanup(self.program.close)
         self.before = installed_state(INSTALL_DIR)
@@ -377,7 +375,7 @@ class ProgramOpen(unittest.TestCase):
 
     def commands(self):
         """What runs, with and without /S, and what it says it cannot do."""
-        uninstaller = windows_path_of(self.install_dir, "Uninstall.exe")
+        uninstaller = ntpath.join(self.install_dir, "Uninstall.exe")
         return [("install", windows_path(INSTALLER), f"{windows_path(INSTALLER)} /S", "заменить"),
                 ("uninstall", f'"{uninstaller}" _?={self.install_dir}', f'"{uninstaller}" /S _?={self.install_dir}',
                  "удалить")]
@@ -469,10 +467,10 @@ class Upgrade(unittest.TestCase):
         values = registry_values(UNINSTALL_KEY)
         self.assertEqual((values.get("DisplayVersion"), values.get("InstallLocation")), (version, on_drive_c(folder)))
         # The program there starts and answers.
-        program = Program(program=os.path.join(folder, "Lifespan.exe"))
+        program = InstalledProgram(program=os.path.join(folder, "Lifespan.exe"))
         try:
             program.click_statement("CheckBox1")
-            program.wait_state(*expected_after(["CheckBox1"]))
+            program.wait_state(*state_after(["CheckBox1"]))
         finally:
             program.close()
 
@@ -557,11 +555,11 @@ def take_screenshot(path):
     """The program as a user sees it after a few ticks, with the desktop's
     taskbar, for the README."""
     setUpModule()
-    program = Program()
+    program = InstalledProgram()
     clicks = ["CheckBox1", "CheckBox13", "CheckBox22", "CheckBox31"]
     for name in clicks:
         program.click_statement(name)
-    program.wait_state(*expected_after(clicks))
+    program.wait_state(*state_after(clicks))
     xdotool("mousemove", "--sync", "1300", "700")
     screenshot().save(path)
     program.close()

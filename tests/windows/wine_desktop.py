@@ -10,24 +10,25 @@ which statements are greyed) from the screen's pixels; input is real X input
 accessibility bus, so nothing is read over AT-SPI.
 
 windows-e2e.sh provides the X server, the Wine prefix and the stand-in
-browser, and names them in the environment read below.
+browser, names them in the environment read below, and puts the harness on
+the Python path. What the program must show comes from the hand-written
+oracle (harness/oracle.py).
 """
 
 import collections
 import hashlib
 import json
+import ntpath
 import os
 import subprocess
-import sys
 import tempfile
 import time
 import zipfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-import waiting  # noqa: E402
-from lifespan_e2e import ABOUT_CAPTION, BASE, BY_ID, CAPTION, RESULT_AT, STATEMENTS  # noqa: E402
+from PIL import Image, ImageFilter, ImageOps
 
-from PIL import Image, ImageFilter, ImageOps  # noqa: E402
+from harness import waiting
+from harness.oracle import ABOUT_CAPTION, BY_ID, CAPTION, RESULT_AT, STATEMENTS
 
 WORK = os.environ["LIFESPAN_E2E_WORK"]
 PREFIX = os.environ["WINEPREFIX"]
@@ -49,10 +50,10 @@ PROGRAM = os.path.join(INSTALL_DIR, "Lifespan.exe")
 # A folder chosen with /D=, with Cyrillic letters and spaces.
 CHOSEN_DIR_WINDOWS = "C:\\Мои программы\\Тест жизни"
 CHOSEN_DIR = os.path.join(PREFIX, "drive_c", "Мои программы", "Тест жизни")
-SHORTCUT = os.path.join(USER_DIR, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu",
-                        "Programs", "Продолжительность жизни.lnk")
-UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lifespan"
 START_MENU_NAME = "Продолжительность жизни"
+SHORTCUT = os.path.join(USER_DIR, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu",
+                        "Programs", f"{START_MENU_NAME}.lnk")
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lifespan"
 APPLICATION_TITLE = "Lifespan"
 
 # Show commands, as a shortcut's "Run" setting or start /max passes them.
@@ -61,7 +62,7 @@ SW_SHOWNORMAL, SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE = 1, 3, 7
 # The installer's and the uninstaller's exit codes beside 0 (README).
 EXIT_CANCELLED, EXIT_PROGRAM_OPEN, EXIT_LATER_VERSION_INSTALLED, EXIT_RESTART_NEEDED = 1, 3, 4, 3010
 # Message box buttons.
-IDOK, IDCANCEL, IDRETRY, IDYES = 1, 2, 4, 6
+IDCANCEL, IDRETRY, IDYES = 2, 4, 6
 
 TIMEOUT = 20.0
 
@@ -74,6 +75,7 @@ def required(variable, value):
 
 
 def windows_path(path):
+    """A Linux path as Windows programs under Wine see it: on drive Z:."""
     return "Z:" + path.replace("/", "\\")
 
 
@@ -104,10 +106,6 @@ def wintool(*arguments):
     return wine(WINTOOL, *arguments)
 
 
-def windows_path_of(folder_windows, name):
-    return folder_windows + "\\" + name
-
-
 def run_windows(command_line):
     """Runs a command line as Windows is given it, unsplit, to its end, and
     returns the exit code in full (a Unix status keeps its low byte only)."""
@@ -133,7 +131,7 @@ def start_windows(command_line):
 def in_place_uninstall(folder_windows):
     """The uninstaller run where it lies (_?=), so that it can be waited
     for: otherwise it runs as a copy of itself and returns at once."""
-    return f'"{windows_path_of(folder_windows, "Uninstall.exe")}" /S _?={folder_windows}'
+    return f'"{ntpath.join(folder_windows, "Uninstall.exe")}" /S _?={folder_windows}'
 
 
 def on_drive_c(path):
@@ -235,7 +233,7 @@ def registry_values(key):
     return values
 
 
-class Program:
+class InstalledProgram:
     """The installed program, started as a user starts it, and what the
     desktop shows of it."""
 
@@ -299,7 +297,7 @@ class Program:
         if self.origin:
             return self.origin
         x, y = self.window["client"][:2]
-        left, top = BY_ID["CheckBox30"][4][:2]
+        left, top = BY_ID["CheckBox30"].box[:2]
 
         def found():
             image = screenshot()
@@ -320,17 +318,18 @@ class Program:
         return ox + x, oy + y
 
     def click_statement(self, name):
-        x, y, _, h = BY_ID[name][4]
+        x, y, _, h = BY_ID[name].box
         # The caption belongs to the box: a click on it ticks the box.
         xdotool("mousemove", "--sync", *map(str, self.on_screen(x + 24, y + h // 2)), "click", "1")
 
     def greyed(self, image):
         """The statements whose captions are drawn grey, not black."""
         names = set()
-        for name, _, _, _, (x, y, w, h) in STATEMENTS:
+        for statement in STATEMENTS:
+            x, y, w, h = statement.box
             left, top = self.on_screen(x + 18, y + 1)
             if darkest(image, (left, top, left + min(w - 20, 60), top + h - 2)) > 64:
-                names.add(name)
+                names.add(statement.id)
         return names
 
     def estimate(self, image):
@@ -367,27 +366,6 @@ class Program:
             seen = (self.estimate(image), sorted(self.greyed(image)))
             return seen == (estimate, sorted(greyed)), seen
         return wait_for(matches, f"the estimate {estimate} with {sorted(greyed)} greyed")
-
-
-def expected_after(clicks):
-    """The estimate and the greyed statements after clicking the named
-    statements in turn, from the table of statements alone."""
-    ticked = []
-    estimate = None
-    for name in clicks:
-        group = BY_ID[name][3]
-        blocked = any(BY_ID[other][3] == group and other != name for other in ticked) if group else False
-        if blocked:
-            continue  # a greyed box takes no click
-        if name in ticked:
-            ticked.remove(name)
-            estimate = (estimate if estimate is not None else BASE) - BY_ID[name][2]
-        else:
-            ticked.append(name)
-            estimate = (estimate if estimate is not None else BASE) + BY_ID[name][2]
-    greyed = {other for name in ticked for other, *_ in STATEMENTS
-              if BY_ID[name][3] and BY_ID[other][3] == BY_ID[name][3] and other != name}
-    return estimate, greyed
 
 
 def file_list(root):

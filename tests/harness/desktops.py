@@ -36,7 +36,6 @@ def _run(command):
 
 
 class X11:
-    name = "x11"
     # What a window's geometry check compares: the frame, place included.
     geometry_kind = "outer frame"
 
@@ -139,7 +138,7 @@ class _Rfb:
         if struct.unpack(">I", self._recv(4))[0] != 0:
             raise Failure("wayvnc did not accept the security type None")
         self.sock.sendall(bytes([1]))  # ClientInit: share the desktop
-        self.size = struct.unpack(">HH", self._recv(4))
+        self._recv(4)  # the desktop's size
         self._recv(16)  # pixel format
         self._recv(struct.unpack(">I", self._recv(4))[0])  # desktop name
 
@@ -157,7 +156,6 @@ class _Rfb:
 
 
 class Wayland:
-    name = "wayland"
     geometry_kind = "client size (sway draws the frame and places the window)"
 
     def __init__(self):
