@@ -41,7 +41,7 @@ if [ "$(id -u)" -ne 0 ]; then
     [ -z "$as_user" ] || options+=(--user)
     [ -z "$display" ] || options+=(--display)
     for file in "${extra_files[@]}"; do options+=(--with "$file"); done
-    exec sudo --preserve-env=DISPLAY,LIFESPAN_FRESH_ROOT "$0" "${options[@]}" "$command_line"
+    exec sudo --preserve-env=DISPLAY,LIFESPAN_FRESH_ROOT "$checkout/scripts/fresh-debian.sh" "${options[@]}" "$command_line"
 fi
 
 scripts/install-deps.sh fresh
