@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Debian package and the RPM as the README does, from a scratch
+# Builds the Debian package and the RPM as docs/packages.md does, from a scratch
 # Release build without the test suites, and checks them as a distribution
 # would: lintian and rpmlint with no error or warning, the same files in both
 # and nothing else, and what the .deb installs validated in a scratch root.

@@ -177,8 +177,8 @@ def test_about(p, orca, _started):
     # F10, not Alt: with Orca listening, Qt delivers each key only once the
     # accessibility registry has answered (after at most 100 ms, then a
     # copy). On a busy machine the copies of a lone Alt come late and switch
-    # the menu bar off again as soon as it came on (README, "Screen
-    # readers"); F10 acts on the press alone.
+    # the menu bar off again as soon as it came on (docs/accessibility.md,
+    # "The menu bar from the keyboard"); F10 acts on the press alone.
     since = now()
     p.key("F10")
     wait_for(lambda: menu_item_focused(p), "F10 to reach the menu")

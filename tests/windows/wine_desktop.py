@@ -59,7 +59,7 @@ APPLICATION_TITLE = "Lifespan"
 # Show commands, as a shortcut's "Run" setting or start /max passes them.
 SW_SHOWNORMAL, SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE = 1, 3, 7
 
-# The installer's and the uninstaller's exit codes beside 0 (README).
+# The installer's and the uninstaller's exit codes beside 0 (docs/windows.md).
 EXIT_CANCELLED, EXIT_PROGRAM_OPEN, EXIT_LATER_VERSION_INSTALLED, EXIT_RESTART_NEEDED = 1, 3, 4, 3010
 # Message box buttons.
 IDCANCEL, IDRETRY, IDYES = 2, 4, 6
