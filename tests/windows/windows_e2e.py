@@ -108,6 +108,13 @@ class MainWindow(unittest.TestCase):
                 self.program.wait_state(*state_after(clicks))
 
     def test_space_right_after_start_ticks_the_first_statement(self):
+        # As soon as a person can: once the window shows, in front. The
+        # window exists a moment before that, and a key sent then goes to
+        # whichever window Wine's desktop has in front.
+        def in_front():
+            window = self.program.refresh()
+            return window["visible"] and window["foreground"], window
+        wait_for(in_front, "the main window to show in front")
         xdotool("key", "space")
         self.program.wait_state(*state_after(["CheckBox1"]))
 
