@@ -152,6 +152,22 @@ else
 fi
 EOF
 )
+# The tests' evidence (screenshots, logs) would go with the root: it is
+# kept in this checkout's build/fresh-debian-evidence/, owned by whoever
+# started the script.
+keep_evidence() {
+    local kept=$checkout/build/fresh-debian-evidence/$(date +%Y%m%d-%H%M%S) found=
+    for folder in "$root$home"/lifespan/build*/test-artifacts; do
+        [ -d "$folder" ] || continue
+        found=1
+        mkdir -p "$kept"
+        cp -a "$folder" "$kept/$(basename "$(dirname "$folder")")"
+    done
+    [ -n "$found" ] || return 0
+    [ -z "${SUDO_UID:-}" ] || chown -R "$SUDO_UID:$SUDO_GID" "$checkout/build/fresh-debian-evidence"
+    echo "fresh-debian: the tests' evidence is kept in $kept" >&2
+}
+
 root=$root home=$home as_user=$as_user display=$display command_line=$command_line \
     unshare --mount --pid --fork --kill-child --propagation private bash -c "$inside" &
 namespaces=$!
@@ -164,4 +180,5 @@ status=0
 wait "$namespaces" || status=$?
 while kill -0 "$namespaces" 2>/dev/null; do wait "$namespaces" || status=$?; done
 echo "fresh-debian: '$command_line' ended with status $status after $((SECONDS - started)) s" >&2
+keep_evidence
 exit "$status"

@@ -36,7 +36,7 @@ windows_packages=(
     g++-mingw-w64-x86-64-posix
     wine wine64 wine64-preloader fonts-wine nsis locales
     fonts-liberation fonts-liberation2 fonts-dejavu-core
-    xvfb xauth x11-utils openbox xdotool imagemagick tesseract-ocr python3-pil python3-gi gir1.2-atspi-2.0
+    xvfb xauth x11-utils openbox xdotool imagemagick tesseract-ocr python3-pil
 )
 
 # A fresh Debian 12 root for trying the commands and the package as a new
