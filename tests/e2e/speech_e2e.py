@@ -19,8 +19,7 @@ import threading
 
 import lifespan_e2e  # noqa: F401  (chooses the AT-SPI version first)
 from gi.repository import Atspi  # noqa: E402  (lifespan_e2e chose the version)
-from harness import desktops
-from harness.desktops import Failure
+from harness import desktops, waiting
 from harness.oracle import ABOUT_BUTTON, ABOUT_CAPTION, ABOUT_TEXT, BASE, BY_ID, FIXED_WORDS, LINK_CAPTION
 from lifespan_e2e import (AtspiProgram, OrderedCases, S, act, has, menu_item_focused, ordered_cases,  # noqa: E402
                           run_ordered, stop_program, ticked_alone, wait_for)
@@ -203,11 +202,10 @@ def review_until(p, orca, review_key, spoken, what, presses=40):
     since = now()
     for _ in range(presses):
         p.key(review_key)
-        try:
-            wait_for(lambda: any(spoken(s) for s in orca.said(since)), what, timeout=0.4)
+        # Not heard yet after one press is no failure: no screenshot, next press.
+        heard, _ = waiting.poll(lambda: (any(spoken(s) for s in orca.said(since)), None), 0.4, 0.02)
+        if heard:
             return
-        except Failure:
-            continue
     wait_for(lambda: (any(spoken(s) for s in orca.said(since)), orca.said(since)), what,
              timeout=PATIENCE)
 
