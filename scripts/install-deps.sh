@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages a task needs, only those that are missing:
-#   scripts/install-deps.sh build|test|windows|fresh [EXTRA-PACKAGE...]
+#   scripts/install-deps.sh build|test|windows|fresh|release [EXTRA-PACKAGE...]
 # build: to build the program; test: to build it and run the Linux suites;
 # windows: to cross-build it for Windows and run its suites under Wine
 # (scripts/windows.sh asks for it); fresh: to make a fresh Debian root
-# (scripts/fresh-debian.sh asks for it). scripts/test.sh runs both legs, and so
+# (scripts/fresh-debian.sh asks for it); release: to make and compare a
+# release (scripts/release.sh asks for it; its Windows leg adds windows). scripts/test.sh runs both legs, and so
 # installs both sets; a Linux-only run installs no Wine.
 # Runs apt-get as root, through sudo otherwise. Quick when all is present.
 set -euo pipefail
@@ -19,7 +20,7 @@ test_packages=(
     dbus dbus-x11 at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
     valgrind desktop-file-utils appstream qt6-base-private-dev orca
     sway wtype wayvnc grim qt6-wayland
-    dpkg-dev lintian rpm rpmlint man-db
+    dpkg-dev lintian rpm rpmlint man-db reuse osslsigncode
     qt6-gtk-platformtheme gnome-themes-extra
     fonts-wine imagemagick
 )
@@ -46,12 +47,20 @@ fresh_packages=(
     xvfb xauth x11-utils openbox xdotool imagemagick
 )
 
+# A release: the packagers, git for the source archive, osslsigncode to sign
+# the Windows files where a certificate is given, diffoscope (without the
+# many tools of its full package) to show what differs between two builds.
+release_packages=(
+    dpkg-dev rpm git xz-utils osslsigncode diffoscope-minimal
+)
+
 case "${1:-build}" in
     build) wanted=("${build_packages[@]}") ;;
     test) wanted=("${build_packages[@]}" "${test_packages[@]}" "${fresh_packages[@]}") ;;
     windows) wanted=("${windows_packages[@]}") ;;
     fresh) wanted=("${fresh_packages[@]}") ;;
-    *) echo "usage: $0 build|test|windows|fresh [EXTRA-PACKAGE...]" >&2; exit 2 ;;
+    release) wanted=("${build_packages[@]}" "${release_packages[@]}") ;;
+    *) echo "usage: $0 build|test|windows|fresh|release [EXTRA-PACKAGE...]" >&2; exit 2 ;;
 esac
 wanted+=("${@:2}")
 
