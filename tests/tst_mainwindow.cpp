@@ -143,8 +143,10 @@ private slots:
             QTest::newRow(qPrintable(id)) << id;
     }
 
-    // Every box reaches its own handler (a misspelt or crossed binding is
-    // only a warning at start): ticked by a real click it shows the base age
+    // Every box reaches its own handler. The design's bindings are compiled
+    // as function-pointer connections, so a misspelt one does not build; a
+    // crossed one (two boxes bound to each other's handlers) builds and runs,
+    // and only this catches it: ticked by a real click it shows the base age
     // plus its years and greys exactly the other members of its group;
     // cleared, it shows the base age and frees them.
     void eachStatement()

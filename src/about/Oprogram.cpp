@@ -78,18 +78,18 @@ void TForm2::keyPressEvent(QKeyEvent *event)
     }
 }
 
-// While shown modally this window is the user's only way on. It has no
-// minimise box, yet a window manager may still minimise it and leave the
-// main window blocked behind nothing. It comes straight back instead, and
-// when a blocked window of the program is activated (clicked, or picked in
-// a task list), this one takes the activation, as an owned modal window
-// does on Windows.
 bool TForm2::isShownModally() const
 {
     // A minimised window is not visible, yet not hidden by the program.
     return isModal() && !isHidden();
 }
 
+// While shown modally this window is the user's only way on. It has no
+// minimise box, yet a window manager may still minimise it and leave the
+// main window blocked behind nothing. It comes straight back instead, and
+// when a blocked window of the program is activated (clicked, or picked in
+// a task list), this one takes the activation (takeActivationFrom), as an
+// owned modal window does on Windows.
 void TForm2::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);

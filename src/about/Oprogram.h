@@ -31,6 +31,8 @@ protected:
 
 private:
     void moveToActiveMonitor();
+    // Shown by exec() and not hidden by the program since; minimised
+    // still counts as shown.
     bool isShownModally() const;
     // Another window of the program was activated while this one blocks
     // it: this one takes the activation.

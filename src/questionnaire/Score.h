@@ -1,6 +1,7 @@
 // The running estimate of the age the user will live to, and the toggle
 // that moves it when a statement is ticked or cleared. Plain C++, no toolkit:
-// the window reaches the model only through WindowOperations.
+// the window calls the model directly, and the model reaches the window only
+// through WindowOperations, which the window implements.
 #pragma once
 
 #include <cstdint>
