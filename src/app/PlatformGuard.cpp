@@ -1,5 +1,7 @@
 #include "PlatformGuard.h"
 
+#include "UnreachableDisplay.h"
+
 #include <QtGlobal>
 
 #include <cstdio>
@@ -13,12 +15,7 @@ QtMessageHandler previousHandler = nullptr;
 void startupHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        const char *display = std::getenv("DISPLAY");
-        const char *wayland = std::getenv("WAYLAND_DISPLAY");
-        std::fprintf(stderr,
-                     "lifespan: cannot open a window: no usable display (DISPLAY=%s, "
-                     "WAYLAND_DISPLAY=%s)\n",
-                     display && *display ? display : "unset", wayland && *wayland ? wayland : "unset");
+        std::fprintf(stderr, "lifespan: cannot open a window: %s\n", describeUnreachableDisplay().c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// What the program was given to reach the window system with, for the one
+// line it ends with when that failed at start-up (PlatformGuard.h): on X11
+// and Wayland systems the displays named in its environment, elsewhere the
+// platform plug-in asked for.
+std::string describeUnreachableDisplay();
