@@ -8,7 +8,6 @@
 #include "MenuBarKeys.h"
 #include "Oprogram.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -28,12 +27,6 @@ TForm1::TForm1(QWidget *parent)
     // reaches it where a screen reader keeps a lone Alt from doing so.
     controls::selectOnF10(ui->MainMenu1);
     design::setUp(this, ui->Canvas);
-    // The menu command waits in N1Click while the About window is shown. A
-    // screen reader's press on the command waits for its answer, so the
-    // command must run after the press has returned, not inside it: the
-    // design's binding is kept, queued.
-    if (disconnect(ui->N1, &QAction::triggered, this, &TForm1::N1Click))
-        connect(ui->N1, &QAction::triggered, this, &TForm1::N1Click, Qt::QueuedConnection);
     m_resultAnnouncer = new controls::Announcer(QStringLiteral(LIFESPAN_APP_ID ".Estimate"), ui->Canvas);
     ui->CheckBox1->setFocus();
     FormCreate();
@@ -47,6 +40,14 @@ void TForm1::FormCreate()
 }
 
 void TForm1::N1Click()
+{
+    // The command waits while the About window is shown. A screen reader's
+    // press on the command waits for its answer, so the command runs once
+    // the press has returned, not inside it.
+    QMetaObject::invokeMethod(this, &TForm1::showAbout, Qt::QueuedConnection);
+}
+
+void TForm1::showAbout()
 {
     // Chosen from the keyboard, the command finds the menu bar still holding
     // the focus; leave the menu first, as a closed menu does, so that the

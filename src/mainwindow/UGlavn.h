@@ -24,7 +24,7 @@ public:
 public slots:
     // Called by the constructor, once the window is set up.
     void FormCreate();
-    // Bound by the design's connections; the constructor queues N1Click's.
+    // Bound by the design's connections.
     void N1Click();
     void CheckBox1Click();
     void CheckBox2Click();
@@ -62,6 +62,8 @@ public slots:
     void CheckBox36Click();
 
 private:
+    // Shows the About window modally, N1Click's work.
+    void showAbout();
     void toggle(std::string_view id);
     QAbstractButton *box(std::string_view id) const;
 
