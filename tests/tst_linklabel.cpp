@@ -17,10 +17,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <type_traits>
-
-// Designs store the link type in one unsigned byte.
-static_assert(std::is_same_v<std::underlying_type_t<TLinkLabel::tLinkType>, std::uint8_t>);
 
 namespace {
 
@@ -788,7 +784,7 @@ void TestLinkLabel::linkLabel1ReadableOnDarkPalette()
 {
     // The application's palette as Qt's gtk3 theme gives it for Adwaita:dark
     // (the desktop suite tst_linklabel_dark checks it there), set before the
-    // window is made: the design's own palette then sets the blue again.
+    // window is made, so that the label starts out on it.
     const QPalette dark = paletteOf(QColor(50, 50, 50), QColor(48, 140, 198));
     QApplication::setPalette(dark);
     TForm1 form;

@@ -49,8 +49,8 @@ void TestLinkLabelDark::initTestCase()
                             .arg(plugins.path())));
     const QPalette palette = QApplication::palette();
     const QColor window = palette.color(QPalette::Window);
-    QVERIFY2(luminance(window) < luminance(palette.color(QPalette::WindowText))
-                 && luminance(window) < 0.1,
+    QVERIFY2(controls::relativeLuminance(window) < controls::relativeLuminance(palette.color(QPalette::WindowText))
+                 && controls::relativeLuminance(window) < 0.1,
              qPrintable(QStringLiteral("the application's palette is not dark (window %1, %2, %3): "
                                        "the gtk3 theme with Adwaita:dark did not load")
                             .arg(window.red()).arg(window.green()).arg(window.blue())));
@@ -68,7 +68,7 @@ void TestLinkLabelDark::linkReadsOnDarkMainWindow()
 
     // The window follows the dark palette, and the label stands on it.
     const QColor window = form.palette().color(QPalette::Window);
-    QVERIFY2(luminance(window) < 0.1, qPrintable(describe(window, window)));
+    QVERIFY2(controls::relativeLuminance(window) < 0.1, qPrintable(describe(window, window)));
     const QColor background = link->palette().color(QPalette::Window);
     QCOMPARE(background, window);
 

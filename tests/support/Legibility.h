@@ -1,28 +1,16 @@
-// Whether a text colour reads on its background: WCAG 2 contrast, written out
-// here apart from the program's own, and what still counts as a link's blue.
+// Whether a text colour reads on its background, by the program's own WCAG 2
+// contrast (tst_contrast holds it to published reference pairs), and what
+// still counts as a link's blue.
 #pragma once
+
+#include "Contrast.h"
 
 #include <QColor>
 #include <QString>
 
-#include <algorithm>
-#include <cmath>
-
-inline double luminance(const QColor &colour)
+inline double contrastOf(const QColor &text, const QColor &background)
 {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green())
-           + 0.0722 * linear(colour.blue());
-}
-
-inline double contrastOf(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return controls::contrastRatio(text, background);
 }
 
 // "(r, g, b) on (r, g, b): N.NN:1", for failure messages and measurements.
