@@ -44,6 +44,26 @@ if [ "$(id -u)" -ne 0 ]; then
     exec sudo --preserve-env=DISPLAY,LIFESPAN_FRESH_ROOT "$checkout/scripts/fresh-debian.sh" "${options[@]}" "$command_line"
 fi
 
+# unshare makes every mount private from / down, which it can only do where
+# / is a mount. In a chroot into a plain folder it is not, and unshare would
+# say no more than "cannot change root filesystem propagation".
+private_namespaces=(unshare --mount --pid --fork --kill-child --propagation private)
+if ! failure=$("${private_namespaces[@]}" true 2>&1); then
+    if ! awk '$5 == "/" { found = 1 } END { exit !found }' /proc/self/mountinfo 2>/dev/null; then
+        cat >&2 <<EOF
+fresh-debian: / is not a mount here, as in a chroot into a plain folder, so no
+private mount namespace can be made in it ($failure).
+Make the folder a mount of its own before changing root into it, from outside:
+    mount --bind FOLDER FOLDER
+or run this where / is a mount: on the machine itself, in a container, or in
+a root this script made.
+EOF
+    else
+        echo "fresh-debian: cannot make private mount and process namespaces: $failure" >&2
+    fi
+    exit 1
+fi
+
 scripts/install-deps.sh fresh
 suite=bookworm
 cache=${LIFESPAN_FRESH_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/lifespan/fresh-debian}
@@ -169,7 +189,7 @@ keep_evidence() {
 }
 
 root=$root home=$home as_user=$as_user display=$display command_line=$command_line \
-    unshare --mount --pid --fork --kill-child --propagation private bash -c "$inside" &
+    "${private_namespaces[@]}" bash -c "$inside" &
 namespaces=$!
 # Ended from outside, it ends the command and all it started before the
 # root is removed: unshare passes no signal on, but when the namespaces'
