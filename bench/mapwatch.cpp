@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and reports how long it took until its top-level window
 // was mapped, and its peak resident and private memory one second later:
 //   mapwatch PROGRAM [ARG...]   ->   "<milliseconds> <VmHWM kB> <private kB>"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for the start-up benchmark: the least a Qt Widgets program with
 // a main window, a menu bar and a label does before its window is mapped.
 

@@ -1,4 +1,7 @@
 # shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The start-up report both benchmarks print, sourced by bench/run.sh and
 # bench/windows.sh:
 #   startup_report RESULTS MINIMAL LIFESPAN HEADING PEAK-NAME

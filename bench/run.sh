@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Start-up benchmark: lifespan against a minimal Qt Widgets window (a main
 # window with a menu bar and a label), both Release builds, started in turn
 # on one X server (Xvfb with openbox). For each: the time from process start

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Toggle latency on the real window: from a Space key event on a statement
 // to the end of the repaint that shows the new estimate. The statement is
 // ticked and cleared in turn; the repaint of the result label is forced, and

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Start-up benchmark of the Windows program under Wine: Lifespan.exe from the
 # portable archive against the minimal Qt Widgets window (bench/minimal.cpp),
 # cross-built with the same Qt kit and compiler and put beside it, so that

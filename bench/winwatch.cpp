@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows side of the start-up benchmark, run under Wine: starts
 // programs in turn and reports, for each start, how long it took until the
 // program's first window was visible, and its peak working set and private

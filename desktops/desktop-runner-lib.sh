@@ -1,4 +1,7 @@
 # shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Shared by the scripts that start a private desktop (with-desktop.sh,
 # with-wayland.sh, tests/windows/windows-e2e.sh); sourced once they have set
 # $runner (their name, for messages). Before give_up or start_xvfb they set

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs a command in a Wine prefix of its own, a copy of a made one:
 #   private-prefix.sh TEMPLATE COMMAND [ARG...]
 # A Wine prefix has one wineserver and one desktop process for every program

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Sourced by the scripts that look for a window by its title on an X display:
 #   window_titled TITLE    prints the id of a shown window titled TITLE
 # It reads the title the window manager shows, _NET_WM_NAME, in UTF-8.

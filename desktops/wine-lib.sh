@@ -1,4 +1,7 @@
 # shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Shared by the scripts that run Windows programs under Wine
 # (tests/windows/wine-run.sh, windows-e2e.sh and russian-windows.sh,
 # bench/windows.sh); sourced.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Makes a Wine prefix for the Windows program and its tests, once:
 #   wine-prefix.sh PREFIX
 # A new prefix asks for neither Mono nor Gecko, and gets the Windows faces

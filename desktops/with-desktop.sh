@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs a command on a private X server with a window manager:
 #   desktops/with-desktop.sh [--screen WIDTHxHEIGHT] [--xft-dpi DPI] [--panel PIXELS] COMMAND [ARG...]
 # Xvfb at 96 dpi, 1280x1024 unless --screen says otherwise, openbox managing

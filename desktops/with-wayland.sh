@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs a command on a private headless Wayland desktop:
 #   desktops/with-wayland.sh COMMAND [ARG...]
 # sway without screens or input devices, every window floating at its own

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs a command line in a fresh Debian 12, as a new user would meet it:
 #   scripts/fresh-debian.sh [--user] [--display] [--with FILE]... COMMAND-LINE
 # A minimal Debian 12 root (debootstrap's minbase) gets a copy of this

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives one modal showing of the About window in the tests: the menu
 // command runs exec(), so whatever a test does to the open window has to
 // happen from inside that nested event loop.

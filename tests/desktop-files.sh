@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the build into a scratch root and checks what desktops read from
 # it: the desktop entry, the AppStream metainfo, the icons and the program.
 #   tests/desktop-files.sh SOURCE_DIR BUILD_DIR

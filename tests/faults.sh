@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The built program under faults, used from outside:
 #   tests/faults.sh PATH/TO/lifespan
 # - no display, or a display that does not answer: one line, status 1, no core

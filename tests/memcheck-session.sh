@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # A scripted session of the real program under valgrind's memcheck, on the
 # X server that desktops/with-desktop.sh provides:
 #   desktops/with-desktop.sh tests/memcheck-session.sh PATH/TO/lifespan

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Mutation run: makes, one at a time, every slip of the hand in the program's
 data that matters (a statement's years, its group, a caption, a handler's
 binding, a tab stop, a designed place, a link prefix), builds it and runs the

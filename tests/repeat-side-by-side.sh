@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs the same tests again and again, two runs side by side, to show that
 # they do not fail by chance on a busy machine:
 #   tests/repeat-side-by-side.sh BUILD_DIR ROUNDS CTEST-SELECTION...

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window on the offscreen platform: its text and look, the keys
 // it answers while shown modally from the menu, close requests, the focus it
 // keeps between showings, and that the main window takes no input meanwhile.

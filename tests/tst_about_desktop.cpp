@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window on a real X desktop with a window manager: its outer
 // geometry once the frame is known, and which keys and close requests end
 // the modal showing. Keys are typed through the X server (xdotool), so they

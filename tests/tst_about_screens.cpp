@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the About window comes up on a desktop with two monitors (run on the
 // offscreen platform with two-screens.json: "left" 1280x1024 at 0,0 and
 // "right" 800x600 at 1280,0). It follows the active main window to its

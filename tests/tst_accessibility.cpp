@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows as a screen reader reaches them, on the offscreen platform:
 // every way of changing a statement (the mouse, Space, the accessible
 // Toggle and Press actions, a call from code) moves the estimate exactly

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window icon the program carries is the hourglass of the XPM that is
 // edited, pixel for pixel, at its own size.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The contrast the link's colour is chosen by, held to the figures that WCAG 2
 // and the common contrast checkers publish, not to a second copy of the
 // formula: a wrong weight, exponent or offset moves at least one of them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on a real X server with a window manager: what only a
 // real desktop shows, the frame around the window and the first focus.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The faces the designs name. Where a desktop lacks one, the window asks
 // for the installed face of the same metrics by name, so the font database
 // never has to search for a family it does not have (a fontconfig sort of

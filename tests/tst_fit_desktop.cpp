@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both windows on a real X desktop with openbox, whatever its size, scale
 // and panels (desktops/with-desktop.sh --screen, --xft-dpi, --panel; CTest runs
 // it on several). Read from the X server in device pixels: the frame, the

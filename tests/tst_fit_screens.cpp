@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both windows on screens of many sizes and scales (offscreen platform, one
 // virtual screen per case, swapped in through the platform's configuration
 // call). Where the designed frame fits the screen it stays exactly as

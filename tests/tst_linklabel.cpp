@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hyperlink label on the offscreen platform: the address it builds, its
 // property writers, what a new label looks like, and how it answers real
 // mouse sequences sent to its window. Addresses are captured through the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LinkLabel1 on a dark desktop: the real main window on an X server with a
 // window manager, under Qt's gtk3 platform theme with GTK's Adwaita:dark, as
 // a GNOME user with the dark style gets it. The window follows the theme's

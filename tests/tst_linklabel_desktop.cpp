@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LinkLabel1 on a real X desktop, clicked with real pointer input (xdotool),
 // opening through the program's own desktop opener. A stand-in xdg-open
 // placed first on PATH writes each argument it gets on a line of a log, so

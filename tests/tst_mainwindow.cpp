@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on the offscreen platform: layout, statements by mouse and
 // keyboard, greying, the result label and automatic scrolling. Places,
 // captions, years and groups are checked against the oracle (Oracle.h).

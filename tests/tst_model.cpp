@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statement table and the running estimate, against a stand-in window
 // that records every call the model makes. Expected values come from the
 // hand-written oracle (Oracle.h), never from the program's own table.

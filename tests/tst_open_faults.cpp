@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop's open command missing or failing: pressing the link shows
 // nothing and the program goes on. CTest runs this suite once per fault
 // (LIFESPAN_OPEN_FAULT=missing or failing), each in a fresh process, since

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both windows on a screen whose text is larger than the design assumes.
 // Run twice by CTest: in the toolkit's unscaled mode at 120 dpi, where the
 // window scales its controls itself, and with the toolkit's own 1.25 scale

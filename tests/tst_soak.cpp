@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long run of random user events on the real windows: clicks anywhere in
 // the main window, Space, Tab and the arrows, a screen reader's actions, the
 // menu, and the About window opened and closed in every way. After every

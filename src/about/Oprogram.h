@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TForm2: the About window, shown modally from the main window's menu. It
 // closes only through its button or a close request from the desktop, and
 // is hidden rather than destroyed, keeping its place, size and focus.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's two windows, built as start-up builds them and as the tests
 // and the benchmark take them: the controls' accessible interfaces installed,
 // then the main window, then the About window, hidden, each in its global

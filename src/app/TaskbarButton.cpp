@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "TaskbarButton.h"
 
 // Elsewhere the desktop entry names the program and gives its icon: the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // On Windows the taskbar button of the program shows the application title
 // (the program file's name), not the main window's caption, and its icon.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lifespan: a life-expectancy self-test. Creates the main window and the
 // hidden About window, shows the main window and runs until it is closed.
 

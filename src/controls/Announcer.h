@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An invisible control through which a window tells a screen reader what
 // changed elsewhere on it: the message is spoken without anything moving,
 // appearing or taking the focus on screen. Screen readers on Linux speak a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Contrast between a text colour and its background, as WCAG 2 measures it:
 // (L1 + 0.05) / (L2 + 0.05) of the two colours' relative luminances, from
 // 1:1 (the same colour) to 21:1 (black on white). Text reads at 4.5:1.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How assistive technology (screen readers, and tests that read the program
 // as one does) sees this program's own controls:
 // - a TLinkLabel is a link named by its caption, with a press action that

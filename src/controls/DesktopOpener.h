@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one place where the program asks the desktop to open an address.
 // Tests replace the opener to capture addresses without starting a browser.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TLinkLabel: a label that opens an address when the left mouse button goes
 // down on it. The address is the prefix of its link type followed by its
 // link text, joined without any check.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // F10 selects a window's menu bar, as on Windows, where both Alt and F10 do:
 // the first item is highlighted for the keyboard, Enter or Space chooses it,
 // Escape leaves the bar and gives the focus back to the control that had

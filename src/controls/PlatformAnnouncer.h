@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hands an announcer's message to the platform's screen readers where the
 // toolkit's own accessibility events do not reach them. On Linux the
 // toolkit serves: a notification shown anew is spoken, and nothing more is

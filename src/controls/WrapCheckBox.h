@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A check box whose caption may break into several lines within its width,
 // and which, like a native button control, reacts to a click anywhere in
 // its rectangle. It stays one check box: one focus stop, one accessible

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fonts a design gives its widgets: heights in pixels, and where the
 // desktop lacks a designed face, the installed face of the same metrics.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes a window built from a .ui design match the designed layout. The
 // steps live beside it: DesignedFonts (pixel font heights and the faces of
 // the same metrics, given while setupUi runs), then, strung together here,

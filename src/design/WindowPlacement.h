@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a window goes and how large its frame is: on the monitor it is
 // meant for, inside that monitor's work area.
 #pragma once

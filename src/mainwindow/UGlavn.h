@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TForm1: the main window. It shows every statement as a check box, hands
 // each change to the score model and lets the model grey boxes and show the
 // result through three window operations.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running estimate of the age the user will live to, and the toggle
 // that moves it when a statement is ticked or cleared. Plain C++, no toolkit:
 // the window calls the model directly, and the model reaches the window only

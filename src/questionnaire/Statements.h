@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The questionnaire's fixed table: every statement by the name of its check
 // box, with its years and the exclusion group it belongs to. The captions are
 // the design's (UGlavn.ui). Plain C++, no toolkit.

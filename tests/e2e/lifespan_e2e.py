@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Uses the built lifespan program from outside, as a person and a screen
 reader do: real input from the desktop's own tools, and everything it checks
 read over AT-SPI (names, roles, states, text, extents, events) or from the

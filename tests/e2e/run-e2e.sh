@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs the end-to-end suite on the built program:
 #   tests/e2e/run-e2e.sh [--wayland | --speech] PATH/TO/lifespan [LINK_HOST]
 # The program runs on a private X server with openbox (desktops/with-desktop.sh),

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader says of the built lifespan program: Orca runs beside
 it on the same X server and session bus, and every check reads what Orca
 spoke from its own debug log (SPEECH OUTPUT lines, time-stamped).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # A command line on a fresh Debian 12, seen as its user sees it:
 #   desktops/with-desktop.sh tests/fresh/shows-window.sh NAME [--user] [--with FILE]... COMMAND-LINE
 # Runs COMMAND-LINE in a fresh root (scripts/fresh-debian.sh, as root, or

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the Python suites and the tools built on them share: the oracle of
 what the program must show, the desktops the Linux suites drive, and waiting
 for events.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The two desktops the end-to-end cases run on, behind one interface: how
 input reaches the program and what the desktop says about its windows.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the program must show, for every Python suite and tool: read from
 tests/oracle/questionnaire.json, which is written out by hand and never
 copied from the program's own table or designs. The C++ suites read the same

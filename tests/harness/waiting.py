@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Waiting for a condition, shared by the end-to-end suites on Linux and
 under Wine: every wait is for an event, polled, never a fixed sleep, and a
 wait that runs out names what it waited for and what it saw last."""

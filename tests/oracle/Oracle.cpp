@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads questionnaire.json, compiled into each suite as a resource: a
 // cross-built suite running under Wine finds it without a path of the build
 // machine's, and a change of the file rebuilds the suites that use it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the questionnaire must be, written out by hand in questionnaire.json
 // beside this file: every statement with its caption, years and group, its
 // designed box and tab order, and the designed places of the labels, the link

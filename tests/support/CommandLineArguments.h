@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The arguments of a small Win32 tool, its own name first, as Windows splits
 // its command line: in UTF-16, whatever the code page.
 #pragma once

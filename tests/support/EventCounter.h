@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Counts the events of some types that reach a watched object (an object of
 // the program, or the application to see every object's). A match function,
 // where given, picks which of them count (one key of all key presses). The

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether a text colour reads on its background, by the program's own WCAG 2
 // contrast (tst_contrast holds it to published reference pairs), and what
 // still counts as a link's blue.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A scalable face under another family name, made in memory from the tables
 // of an installed face, to be registered with
 // QFontDatabase::addApplicationFontFromData: a desktop that has a face the
