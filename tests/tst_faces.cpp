@@ -5,9 +5,10 @@
 // for the installed face of the same metrics by name, so the font database
 // never has to search for a family it does not have (a fontconfig sort of
 // every installed font, once per family and script), and building the
-// windows loads no face at a size that no text is shown in. The windows are built once, first thing in
-// the process, while no face has been looked up yet; for the faces on other
-// desktops, again once the faces those have are registered.
+// windows loads no face at a size that no text is shown in. The windows are
+// built once, first thing in the process, while no face has been looked up
+// yet; for the faces on other desktops, again once the faces those have are
+// registered.
 
 #include "Oprogram.h"
 #include "RenamedFace.h"

@@ -6,9 +6,8 @@
 // menu, and the About window opened and closed in every way. After every
 // event the number shown and the greyed boxes must be the oracle's for the
 // ticked statements, and no ticked box greyed, so at most one ticked per
-// group; no warning may be printed. Set
-// LIFESPAN_SOAK_SEED to replay a run, LIFESPAN_SOAK_EVENTS to change its
-// length.
+// group; no warning may be printed. Set LIFESPAN_SOAK_SEED to replay a run,
+// LIFESPAN_SOAK_EVENTS to change its length.
 
 #include "DesktopOpener.h"
 #include "Oprogram.h"
