@@ -6,6 +6,10 @@ set(LIFESPAN_CONTACT "Lifespan developers <lifespan@${LIFESPAN_LINK_HOST}>")
 set(LIFESPAN_PACKAGE_RELEASE 1)
 
 include(GNUInstallDirs)
+# The folders the installation makes have the same modes whatever the
+# umask of whoever builds the packages.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 if(WIN32)
     # Windows programs keep their libraries beside them, in one folder.
     set(lifespan_bin_dir .)
@@ -99,7 +103,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${LIFESPAN_LINK_HOST}")
 # The fonts stand in for the designed faces (Times New Roman and, narrowed,
 # MS Sans Serif); they are loaded by name, so no library link shows them.
-set(lifespan_deb_depends "fonts-liberation, fonts-liberation2")
+# DejaVu is the proportional face Debian's desktops give Qt for the menu bar
+# and any other text in the default font: on a minimal system, without it,
+# fontconfig's first match is Liberation Mono.
+set(lifespan_deb_depends "fonts-liberation, fonts-liberation2, fonts-dejavu-core")
 find_program(LIFESPAN_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(LIFESPAN_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -120,7 +127,7 @@ set(CPACK_RPM_PACKAGE_URL "http://${LIFESPAN_LINK_HOST}")
 # Without it CPack fills in its own placeholder text.
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_PACKAGE_REQUIRES
-    "qt6-qtbase >= 6.4, qt6-qtbase-gui >= 6.4, liberation-sans-fonts, liberation-serif-fonts, liberation-narrow-fonts")
+    "qt6-qtbase >= 6.4, qt6-qtbase-gui >= 6.4, liberation-sans-fonts, liberation-serif-fonts, liberation-narrow-fonts, dejavu-sans-fonts")
 set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/doc/rpm-changelog)
 # The package owns its files and its doc directory, not the directories the
 # system and the icon theme already own.
@@ -135,6 +142,14 @@ endforeach()
 set(CPACK_PACKAGE_RELOCATABLE OFF)
 # Build-id links would add files under /usr/lib that the Debian package
 # lacks; the packager goes into the header as distributions want it.
-set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none\n%define packager ${LIFESPAN_CONTACT}")
+# With SOURCE_DATE_EPOCH set (scripts/release.sh sets it to the commit's
+# time), the header's build time and the files' times are the commit's, and
+# the build host is no machine's name, so a rebuild gives the same bytes.
+# The Debian package's generator takes that time by itself.
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none
+%define packager ${LIFESPAN_CONTACT}
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _buildhost reproducible")
 
 include(CPack)

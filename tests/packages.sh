@@ -77,12 +77,14 @@ while read -r list wanted; do
 done <<'TABLE'
 deb_depends fonts-liberation
 deb_depends fonts-liberation2
+deb_depends fonts-dejavu-core
 deb_depends libqt6widgets6
 rpm_requires qt6-qtbase
 rpm_requires qt6-qtbase-gui
 rpm_requires liberation-sans-fonts
 rpm_requires liberation-serif-fonts
 rpm_requires liberation-narrow-fonts
+rpm_requires dejavu-sans-fonts
 rpm_requires libQt6Widgets.so.6()(64bit)
 TABLE
 [ "$(rpm_tag LICENSE)" = GPL-3.0-or-later ] || fail "RPM licence is '$(rpm_tag LICENSE)'"
