@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Makes the release of the checkout's HEAD commit twice, with what may differ
+# between two builds varied, and fails unless both dist/ folders hold the
+# same files, byte for byte; the first file that differs is shown with
+# diffoscope.
+#   scripts/release-twice.sh [--no-windows] [--jobs N]
+# The first build is scripts/release.sh in this checkout, as the caller
+# runs it, with N jobs (default: nproc). The second, a few minutes later, is
+# in a clone of the same commit two folders deeper, with spaces in its path;
+# with another time zone, locale and umask, and about half the jobs; and,
+# run as root, as an unprivileged user made for it, with a copy of the Qt kit
+# in a folder of that user's own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+checkout=$PWD
+
+options=()
+jobs=$(nproc)
+while [ $# -gt 0 ]; do
+    case $1 in
+        --no-windows) options+=(--no-windows) ;;
+        --jobs) jobs=${2:?--jobs takes a number}; shift ;;
+        *) echo "usage: $0 [--no-windows] [--jobs N]" >&2; exit 2 ;;
+    esac
+    shift
+done
+[[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "release-twice: --jobs takes a number, not '$jobs'" >&2; exit 2; }
+other_jobs=$(( jobs > 2 ? (jobs + 1) / 2 : jobs + 1 ))
+
+started=$SECONDS
+scripts/release.sh --jobs "$jobs" "${options[@]}"
+first_seconds=$((SECONDS - started))
+commit=$(git rev-parse HEAD)
+
+base=$(mktemp -d "${TMPDIR:-/tmp}/lifespan-rebuild.XXXXXX")
+kept=no
+trap '[ "$kept" = yes ] || rm -rf "$base"' EXIT
+other="$base/one level/and another/lifespan"
+mkdir -p "$(dirname "$other")" "$base/home" "$base/tmp" "$base/locale"
+git clone -q "$checkout" "$other"
+git -C "$other" fetch -q "$checkout" HEAD
+git -C "$other" checkout -q --detach FETCH_HEAD
+[ "$(git -C "$other" rev-parse HEAD)" = "$commit" ]
+
+# Russian, which sorts and writes otherwise than the caller's locale, made
+# for this build where Debian's locale sources are installed; UTC+14 without
+# daylight saving; files private to their owner.
+variations=(TZ=LINT-14 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 HOME="$base/home" TMPDIR="$base/tmp")
+if ! locale -a 2>/dev/null | grep -qx 'ru_RU.utf8'; then
+    if localedef -i ru_RU -f UTF-8 "$base/locale/ru_RU.UTF-8" >/dev/null 2>&1; then
+        variations+=(LOCPATH="$base/locale")
+    else
+        variations=(TZ=LINT-14 LANG=C.UTF-8 LC_ALL=C.UTF-8 HOME="$base/home" TMPDIR="$base/tmp")
+    fi
+fi
+as_user=()
+user=$(id -un)
+if [ "$(id -u)" -eq 0 ]; then
+    user=lifespan-rebuild
+    id -u "$user" >/dev/null 2>&1 ||
+        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
+    if [[ " ${options[*]} " != *" --no-windows "* ]]; then
+        kit=$(scripts/windows-kit.sh --path)
+        mkdir "$base/kits"
+        cp -a "$kit" "$base/kits/"
+        variations+=(LIFESPAN_KIT_ROOT="$base/kits")
+    fi
+    chown -R "$user:" "$base"
+    as_user=(runuser -u "$user" --)
+fi
+echo "release-twice: the second build: as $user, in '$other', ${variations[*]:0:3}, umask 077, $other_jobs jobs"
+started=$SECONDS
+"${as_user[@]}" env "${variations[@]}" bash -c 'umask 077 && cd "$1" && shift && exec scripts/release.sh "$@"' \
+    release "$other" --jobs "$other_jobs" "${options[@]}"
+second_seconds=$((SECONDS - started))
+
+# Every file of either dist/, but the signed ones: a signature is made anew
+# each time.
+mapfile -t files < <( { (cd dist && find . -path ./signed -prune -o -type f -print)
+                        (cd "$other/dist" && find . -path ./signed -prune -o -type f -print); } | LC_ALL=C sort -u)
+differing=()
+for file in "${files[@]}"; do
+    cmp -s "dist/$file" "$other/dist/$file" || differing+=("${file#./}")
+done
+if [ ${#differing[@]} -gt 0 ]; then
+    kept=yes
+    echo "release-twice: FAIL: the two builds differ in: ${differing[*]}" >&2
+    first=${differing[0]}
+    if [ -f "dist/$first" ] && [ -f "$other/dist/$first" ]; then
+        echo "release-twice: what differs in $first (diffoscope):" >&2
+        diffoscope --no-progress --text - "dist/$first" "$other/dist/$first" 2>&1 | head -n 80 >&2 || true
+    else
+        echo "release-twice: $first is missing from one of them" >&2
+    fi
+    echo "release-twice: the second build is kept in $other" >&2
+    exit 1
+fi
+echo "release-twice: both builds gave the same ${#files[@]} files (first ${first_seconds}s, second ${second_seconds}s)"
