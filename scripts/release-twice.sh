@@ -4,12 +4,13 @@
 # same files, byte for byte; the first file that differs is shown with
 # diffoscope.
 #   scripts/release-twice.sh [--no-windows] [--jobs N]
-# The first build is scripts/release.sh in this checkout, as the caller
-# runs it, with N jobs (default: nproc). The second, a few minutes later, is
-# in a clone of the same commit two folders deeper, with spaces in its path;
-# with another time zone, locale and umask, and about half the jobs; and,
-# run as root, as an unprivileged user made for it, with a copy of the Qt kit
-# in a folder of that user's own.
+# Each build is scripts/release.sh in a clone of the commit of its own, so
+# this checkout's own files and folders play no part. The first runs as the
+# caller runs it, with N jobs (default: nproc). The second, some minutes
+# later, is two folders deeper, with spaces in its path; with another time
+# zone, locale and umask, and about half the jobs; and, run as root, as an
+# unprivileged user made for it, with a copy of the Qt kit in a folder of
+# that user's own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checkout=$PWD
@@ -26,21 +27,32 @@ while [ $# -gt 0 ]; do
 done
 [[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "release-twice: --jobs takes a number, not '$jobs'" >&2; exit 2; }
 other_jobs=$(( jobs > 2 ? (jobs + 1) / 2 : jobs + 1 ))
-
-started=$SECONDS
-scripts/release.sh --jobs "$jobs" "${options[@]}"
-first_seconds=$((SECONDS - started))
 commit=$(git rev-parse HEAD)
+[ -z "$(git status --porcelain)" ] ||
+    echo "release-twice: the checkout has uncommitted changes; the builds take the commit $commit alone"
 
-base=$(mktemp -d "${TMPDIR:-/tmp}/lifespan-rebuild.XXXXXX")
+base=$(mktemp -d "${TMPDIR:-/tmp}/lifespan-twice.XXXXXX")
 kept=no
 trap '[ "$kept" = yes ] || rm -rf "$base"' EXIT
+first=$base/first/lifespan
 other="$base/one level/and another/lifespan"
-mkdir -p "$(dirname "$other")" "$base/home" "$base/tmp" "$base/locale"
-git clone -q "$checkout" "$other"
-git -C "$other" fetch -q "$checkout" HEAD
-git -C "$other" checkout -q --detach FETCH_HEAD
-[ "$(git -C "$other" rev-parse HEAD)" = "$commit" ]
+# A clone of the commit, at the path given.
+clone() {
+    mkdir -p "$(dirname "$1")"
+    git clone -q "$checkout" "$1"
+    git -C "$1" fetch -q "$checkout" HEAD
+    git -C "$1" checkout -q --detach FETCH_HEAD
+    [ "$(git -C "$1" rev-parse HEAD)" = "$commit" ]
+}
+
+clone "$first"
+echo "release-twice: the first build: as $(id -un), in $first, $jobs jobs"
+started=$SECONDS
+"$first/scripts/release.sh" --jobs "$jobs" "${options[@]}"
+first_seconds=$((SECONDS - started))
+
+clone "$other"
+mkdir -p "$base/home" "$base/tmp" "$base/locale"
 
 # Russian, which sorts and writes otherwise than the caller's locale, made
 # for this build where Debian's locale sources are installed; UTC+14 without
@@ -59,13 +71,16 @@ if [ "$(id -u)" -eq 0 ]; then
     user=lifespan-rebuild
     id -u "$user" >/dev/null 2>&1 ||
         useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
+    owned=("$base/home" "$base/tmp" "$base/locale" "$base/one level")
     if [[ " ${options[*]} " != *" --no-windows "* ]]; then
-        kit=$(scripts/windows-kit.sh --path)
+        kit=$("$first/scripts/windows-kit.sh" --path)
         mkdir "$base/kits"
         cp -a "$kit" "$base/kits/"
         variations+=(LIFESPAN_KIT_ROOT="$base/kits")
+        owned+=("$base/kits")
     fi
-    chown -R "$user:" "$base"
+    chown -R "$user:" "${owned[@]}"
+    chmod 755 "$base"
     as_user=(runuser -u "$user" --)
 fi
 echo "release-twice: the second build: as $user, in '$other', ${variations[*]:0:3}, umask 077, $other_jobs jobs"
@@ -75,24 +90,27 @@ started=$SECONDS
 second_seconds=$((SECONDS - started))
 
 # Every file of either dist/, but the signed ones: a signature is made anew
-# each time.
-mapfile -t files < <( { (cd dist && find . -path ./signed -prune -o -type f -print)
-                        (cd "$other/dist" && find . -path ./signed -prune -o -type f -print); } | LC_ALL=C sort -u)
+# each time. The checksums and the build record come last, as they differ
+# wherever a file they list does.
+mapfile -t files < <( { (cd "$first/dist" && find . -path ./signed -prune -o -type f -print)
+                        (cd "$other/dist" && find . -path ./signed -prune -o -type f -print); } |
+                      LC_ALL=C sort -u | awk '/SHA256SUMS$|\.buildinfo$/ { last[++n] = $0; next } { print }
+                                              END { for (i = 1; i <= n; i++) print last[i] }')
 differing=()
 for file in "${files[@]}"; do
-    cmp -s "dist/$file" "$other/dist/$file" || differing+=("${file#./}")
+    cmp -s "$first/dist/$file" "$other/dist/$file" || differing+=("${file#./}")
 done
 if [ ${#differing[@]} -gt 0 ]; then
     kept=yes
     echo "release-twice: FAIL: the two builds differ in: ${differing[*]}" >&2
-    first=${differing[0]}
-    if [ -f "dist/$first" ] && [ -f "$other/dist/$first" ]; then
-        echo "release-twice: what differs in $first (diffoscope):" >&2
-        diffoscope --no-progress --text - "dist/$first" "$other/dist/$first" 2>&1 | head -n 80 >&2 || true
+    file=${differing[0]}
+    if [ -f "$first/dist/$file" ] && [ -f "$other/dist/$file" ]; then
+        echo "release-twice: what differs in $file (diffoscope):" >&2
+        diffoscope --no-progress --text - "$first/dist/$file" "$other/dist/$file" 2>&1 | head -n 80 >&2 || true
     else
-        echo "release-twice: $first is missing from one of them" >&2
+        echo "release-twice: $file is missing from one of them" >&2
     fi
-    echo "release-twice: the second build is kept in $other" >&2
+    echo "release-twice: both builds are kept in $base" >&2
     exit 1
 fi
 echo "release-twice: both builds gave the same ${#files[@]} files (first ${first_seconds}s, second ${second_seconds}s)"
