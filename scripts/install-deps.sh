@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the Debian 12 packages a task needs, only those that are missing:
 #   scripts/install-deps.sh build|test|windows|fresh|release [EXTRA-PACKAGE...]
 # build: to build the program; test: to build it and run the Linux suites;

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Makes the release of the checkout's HEAD commit twice, with what may differ
 # between two builds varied, and fails unless both dist/ folders hold the
 # same files, byte for byte; the first file that differs is shown with

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Makes the release of the checkout's HEAD commit, every file a user
 # downloads, into dist/:
 #   scripts/release.sh [--no-windows] [--jobs N]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Signs a Windows program or installer, or the programs in a portable
 # archive, with the maintainer's code-signing certificate (Authenticode,
 # with Debian's osslsigncode):

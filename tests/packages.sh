@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the Debian package and the RPM as docs/packages.md does, from a scratch
 # Release build without the test suites, and checks them as a distribution
 # would: lintian and rpmlint with no error or warning, the same files in both

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # scripts/sign-windows.sh with a throw-away code-signing certificate made
 # here: a signed program and a signed portable archive verify against it;
 # the signature, moved onto the unsigned twin, gives the signed file byte for
