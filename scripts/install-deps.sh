@@ -50,11 +50,12 @@ fresh_packages=(
     xvfb xauth x11-utils openbox xdotool imagemagick
 )
 
-# A release: the packagers, git for the source archive, osslsigncode to sign
-# the Windows files where a certificate is given, diffoscope (without the
-# many tools of its full package) to show what differs between two builds.
+# A release: the packagers, git for the source archive, strip-nondeterminism
+# for the portable archive's member owners, osslsigncode to sign the Windows
+# files where a certificate is given, diffoscope (without the many tools of
+# its full package) to show what differs between two builds.
 release_packages=(
-    dpkg-dev rpm git xz-utils osslsigncode diffoscope-minimal
+    dpkg-dev rpm git strip-nondeterminism osslsigncode diffoscope-minimal
 )
 
 case "${1:-build}" in

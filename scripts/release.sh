@@ -121,6 +121,12 @@ fi
 rm -rf dist
 mkdir dist
 cp "${products[@]}" dist/
+if [ "$windows" = yes ]; then
+    # CPack's ZIP gives each member the user and group ids of whoever
+    # built it; strip-nondeterminism sets them to 0, as in the .deb.
+    strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" --clamp-timestamp \
+        "dist/lifespan-$version-win64.zip"
+fi
 git archive --format=tar.gz --prefix="lifespan-$version/" -o "dist/lifespan-$version.tar.gz" HEAD
 
 # The build record, as Debian's .buildinfo keeps one: what was built, from
@@ -131,7 +137,8 @@ buildinfo=dist/lifespan_$version.buildinfo
 roots=(cmake make g++ binutils libc6-dev qt6-base-dev qt6-base-dev-tools dpkg-dev rpm git gzip tar
     fonts-liberation fonts-liberation2)
 if [ "$windows" = yes ]; then
-    roots+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev nsis ninja-build)
+    roots+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev nsis ninja-build
+        strip-nondeterminism)
 fi
 {
     echo "Format: 1.0"
