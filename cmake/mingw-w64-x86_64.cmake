@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Cross-compiling for Windows x86-64 with Debian's MinGW-w64, posix threads
 # (the win32-threads variant has no std::thread, which Qt needs).
 set(CMAKE_SYSTEM_NAME Windows)

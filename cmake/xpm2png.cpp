@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Build-time helper: turns the XPM application icon into the PNGs that
 // desktops look up in the hicolor theme, the pixels the program carries for
 // its window, and the Windows icon resource.

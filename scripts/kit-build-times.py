@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Sums a Ninja build's step times by target: where a build's time went.
 
     scripts/kit-build-times.py BUILD/.ninja_log

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what is missing, builds a Release into build/ and starts lifespan.
 set -euo pipefail
 cd "$(dirname "$0")/.."

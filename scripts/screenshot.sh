@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Makes the README's screenshots from the real program, each on a private
 # desktop of its own:
 #   scripts/screenshot.sh [--wayland | --windows] [OUTPUT.png]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Run on a private headless sway (desktops/with-wayland.sh): starts the program
 # and saves its main window with sway's title bar and border.
 #   capture-wayland.sh PATH/TO/lifespan OUTPUT.png

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Run on a private X server with openbox (desktops/with-desktop.sh): starts the
 # program and saves its main window, openbox's frame included.
 #   capture-x11.sh PATH/TO/lifespan OUTPUT.png

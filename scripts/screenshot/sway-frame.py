@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Waits until the program's main window on sway has the client size the
 program gives it where the compositor draws the frame, and prints the
 window with its title bar and border as grim takes a region: "x,y wxh".

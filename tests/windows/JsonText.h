@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // UTF-8 and JSON strings for the small Win32 tools that report to the
 // Python harness, one JSON object a line.
 #pragma once

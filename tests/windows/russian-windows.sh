@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs a command against a Wine prefix in the Russian code page, as a
 # Russian Windows is, where the bitmap MS Sans Serif holds Cyrillic:
 #   russian-windows.sh PREFIX COMMAND [ARG...]

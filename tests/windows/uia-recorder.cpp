@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // A recording stand-in for Windows' UI Automation core (uiautomationcore.dll),
 // for the tests under Wine, whose own core tells a program that nobody
 // listens and lacks the notification call. Put into the prefix's system

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The Windows program end to end under Wine, as a Windows user has it:
 #   tests/windows/windows-e2e.sh INSTALLER.exe ARCHIVE.zip WINTOOL.exe LINK_HOST [CASE...]
 # A private X server (1366x768) shows a private Wine prefix's virtual desktop,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The Windows program under Wine, as the end-to-end suite meets it: the
 prefix, the installer and the installed program, and the eyes and hands of
 the suite.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lifespan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The end-to-end suite's hands and eyes inside Wine: what Windows itself
 // knows of the program's windows, read through the Win32 API, and the few
 // things only a Windows program can do.
