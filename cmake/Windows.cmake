@@ -1,6 +1,17 @@
-# The Windows program: its icon and version resource, the libraries that go
-# beside it, and the installer and the portable archive (CPack's NSIS and
-# ZIP generators, from the same install rules).
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The Windows program: one file, with Qt and the compiler's runtime linked
+# in from the static kit (scripts/windows-kit.sh); its icon and version
+# resource, the notices of what it carries, and the installer and the
+# portable archive (CPack's NSIS and ZIP generators, from the same install
+# rules).
+
+# -static takes in MinGW's C++ runtime and winpthreads as well, so that the
+# program needs nothing but Windows' own libraries. Every program made after
+# this one (the tests, the Win32 tools) links the same way.
+target_link_options(lifespan PRIVATE -static)
+add_link_options(-static)
 
 # The application title, on the taskbar button, is the program file's name
 # with every letter after the first in lower case: the file is Lifespan.exe.
@@ -27,26 +38,39 @@ if(NOT sources_changed MATCHES "^[0-9]+$")
 endif()
 install(CODE "set(ENV{SOURCE_DATE_EPOCH} ${sources_changed})")
 
-# There is no windeployqt for a cross-built kit: the libraries and plug-ins
-# the program loads are named here. Everything goes into one folder.
-set(qt_libraries Qt6::Core Qt6::Gui Qt6::Widgets)
-set(deployed_libraries)
-foreach(library ${qt_libraries})
-    list(APPEND deployed_libraries $<TARGET_FILE:${library}>)
-endforeach()
-# The C++ runtime of the compiler that built the kit and the program.
-foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
-        OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${runtime_path}" OR NOT EXISTS "${runtime_path}")
-        message(FATAL_ERROR "The compiler's ${runtime} was not found")
-    endif()
-    list(APPEND deployed_libraries ${runtime_path})
-endforeach()
 configure_file(LICENSE ${PROJECT_BINARY_DIR}/generated/LICENSE.txt COPYONLY)
 
-set(LIFESPAN_WINDOWS_EXTRA_FILES "" CACHE STRING
-    "Further files shipped beside the program (the upgrade tests give an earlier version one that a later one drops)")
+# The licences of what the program carries: Qt and the components the kit
+# compiled into it (recorded by the kit's build), and MinGW-w64's runtime,
+# from the Debian packages that provide it.
+cmake_path(GET Qt6_DIR PARENT_PATH qt_cmake_dir)
+cmake_path(GET qt_cmake_dir PARENT_PATH qt_lib_dir)
+cmake_path(GET qt_lib_dir PARENT_PATH qt_kit)
+set(qt_attributions ${qt_kit}/share/lifespan/qt-attributions.json)
+if(NOT EXISTS ${qt_attributions})
+    message(FATAL_ERROR "The Qt kit ${qt_kit} has no record of its components: build it with scripts/windows-kit.sh")
+endif()
+set(runtime_parts)
+foreach(part libstdc++.a libgcc.a libgcc_eh.a libwinpthread.a libmingw32.a libmingwex.a libmsvcrt.a crt2.o)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${part}
+        OUTPUT_VARIABLE part_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${part_path}" OR NOT EXISTS "${part_path}")
+        message(FATAL_ERROR "The compiler's ${part} was not found")
+    endif()
+    list(APPEND runtime_parts ${part_path})
+endforeach()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(LIFESPAN_NOTICES ${PROJECT_BINARY_DIR}/generated/THIRD-PARTY-NOTICES.txt)
+add_custom_command(OUTPUT ${LIFESPAN_NOTICES}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/windows/notices.py
+        ${LIFESPAN_NOTICES} ${Qt6_VERSION} ${qt_attributions} ${runtime_parts}
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/windows/notices.py ${qt_attributions}
+    COMMENT "Writing the notices of the third-party software in the program"
+    VERBATIM)
+add_custom_target(lifespan_notices ALL DEPENDS ${LIFESPAN_NOTICES})
+
+set(LIFESPAN_WINDOWS_EXTRA_FILES "" CACHE PATH
+    "A folder whose files are shipped too, each at its place under it (the upgrade tests give an earlier version files a later one drops)")
 
 # Every file the program ships, by its place in the install folder, listed
 # for the installer (generated/ShippedFiles.nsh): it replaces them one by one
@@ -69,9 +93,19 @@ function(lifespan_ship folder)
     set(shipped_files "${shipped_files}" PARENT_SCOPE)
     set(shipped_folders "${shipped_folders}" PARENT_SCOPE)
 endfunction()
-lifespan_ship(. ${deployed_libraries} ${PROJECT_BINARY_DIR}/generated/LICENSE.txt ${LIFESPAN_WINDOWS_EXTRA_FILES})
-lifespan_ship(platforms $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
-lifespan_ship(styles $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
+lifespan_ship(. ${PROJECT_BINARY_DIR}/generated/LICENSE.txt ${LIFESPAN_NOTICES})
+if(LIFESPAN_WINDOWS_EXTRA_FILES)
+    file(GLOB_RECURSE extra_files RELATIVE ${LIFESPAN_WINDOWS_EXTRA_FILES} ${LIFESPAN_WINDOWS_EXTRA_FILES}/*)
+    list(SORT extra_files)
+    foreach(extra ${extra_files})
+        cmake_path(GET extra PARENT_PATH extra_folder)
+        if(NOT extra_folder)
+            set(extra_folder .)
+        endif()
+        lifespan_ship(${extra_folder} ${LIFESPAN_WINDOWS_EXTRA_FILES}/${extra})
+    endforeach()
+    list(REMOVE_DUPLICATES shipped_folders)
+endif()
 
 list(TRANSFORM shipped_files PREPEND "!insertmacro LIFESPAN_SHIPPED_FILE \"")
 list(TRANSFORM shipped_files APPEND "\"")
@@ -87,12 +121,4 @@ ${shipped_folders}
 !macro LIFESPAN_SHIPPED_FILES
 ${shipped_files}
 !macroend
-")
-# The libraries come from the kit and the compiler with their symbols; the
-# program's own files are stripped by CPack.
-install(CODE "
-    file(GLOB_RECURSE libraries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
-    foreach(library \${libraries})
-        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${library}\" COMMAND_ERROR_IS_FATAL ANY)
-    endforeach()
 ")

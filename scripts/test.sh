@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds into build/ and runs every test through
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Installs what is missing; checks that every file states its licence and
+# copyright (reuse lint); builds into build/ and runs every test through
 # CTest; then builds again with AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-asan/ and runs the unit and widget suites there, failing on any
 # report; then builds the Windows program, its installer and archive
@@ -11,6 +15,7 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 scripts/install-deps.sh test
+reuse lint --quiet || { reuse lint >&2; exit 1; }
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 cmake --build build --parallel "$jobs"

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Builds the Qt kit for Windows x86-64 from Debian's own qtbase source with
-# Debian's MinGW-w64 (posix threads), once, and prints the kit's folder.
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds the static Qt kit for Windows x86-64 from Debian's own qtbase source
+# with Debian's MinGW-w64 (posix threads), once, and prints the kit's folder.
+# Static, so that the program is one file that runs wherever it is copied.
 #   scripts/windows-kit.sh            build it if missing, print its folder
 #   scripts/windows-kit.sh --path     only print the folder it would use
 # The kit lives outside the clone, under $LIFESPAN_KIT_ROOT (default
 # ~/.cache/lifespan), in a folder named after the Qt source version, the
 # compiler version and a hash of the configure line: changing any of them
 # builds a new kit beside the old one. Its build tree is removed once the
-# kit is installed (about 870 MB against the kit's 72 MB).
+# kit is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$PWD
@@ -18,7 +22,14 @@ here=$PWD
 # program never makes. The build's own timing (build-times.txt in the kit)
 # shows where the time goes.
 configure_options=(
-    -release -shared -xplatform win32-g++ -qt-host-path /usr
+    -release -static -xplatform win32-g++ -qt-host-path /usr
+    # A static Qt finds its plug-ins and translations beside the program,
+    # and carries no builder's folder in the program's strings.
+    -feature-relocatable
+    # Each function and datum in a section of its own, which the program's
+    # link drops when unused; and compiled for size: a third smaller
+    # program, with the same start-up (docs/building-for-windows.md).
+    -gc-binaries -optimize-size
     -nomake examples -nomake tests
     -no-feature-network -no-feature-sql -no-feature-xml -no-feature-concurrent
     -no-feature-printsupport -no-feature-tabletevent -no-feature-vulkan
@@ -42,6 +53,22 @@ edit_source() {
     grep -q 'not built for this program' "$platforms"
 }
 
+# The kit's sources and build tree lie in a temporary folder: their paths
+# reach Qt's objects (__FILE__ in its warnings) only as fixed names.
+build_flags() {
+    echo "-ffile-prefix-map=$1=/qtbase -ffile-prefix-map=$2=/qtbuild"
+}
+
+# What a program of the kit links: the modules, their bundled libraries,
+# and the platform and style plug-ins it ships with; not the Test module
+# and the test platforms.
+program_libraries=(
+    lib/libQt6Core.a lib/libQt6Gui.a lib/libQt6Widgets.a lib/libQt6EntryPoint.a
+    lib/libQt6BundledFreetype.a lib/libQt6BundledHarfbuzz.a lib/libQt6BundledLibpng.a
+    lib/libQt6BundledPcre2.a lib/libQt6BundledZLIB.a
+    plugins/platforms/libqwindows.a plugins/styles/libqwindowsvistastyle.a
+)
+
 qt_source_version() {
     # The host Qt and the kit must be the same release: the kit's build
     # runs the host's moc, rcc and uic.
@@ -51,7 +78,8 @@ qt_source_version() {
 kit_dir() {
     local compiler hash
     compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo unknown)
-    hash=$( { printf '%s\n' "${configure_options[@]}"; declare -f edit_source; cat cmake/mingw-w64-x86_64.cmake; } \
+    hash=$( { printf '%s\n' "${configure_options[@]}"; declare -f edit_source build_flags
+              cat cmake/mingw-w64-x86_64.cmake scripts/kit-attributions.py; } \
         | sha256sum | cut -c1-12)
     local version
     version=$(qt_source_version)
@@ -75,7 +103,7 @@ rm -rf "$kit"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lifespan-qtkit.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-echo "windows-kit: building the Qt kit into $kit (about 25 minutes on two idle cores)" >&2
+echo "windows-kit: building the Qt kit into $kit, once (docs/building-for-windows.md says how long it takes)" >&2
 started=$SECONDS
 
 # Debian's source of the installed qt6-base, fetched through a private list
@@ -100,9 +128,11 @@ edit_source "$source_dir" || { echo "windows-kit: the source's platform plug-ins
 mkdir -p "$work/build"
 (
     cd "$work/build"
+    flags=$(build_flags "$source_dir" "$work/build")
     "$source_dir/configure" -prefix "$kit" "${configure_options[@]}" \
         -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1 \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >"$work/configure.log" 2>&1 \
         || { tail -n 40 "$work/configure.log" >&2; exit 1; }
     cmake --build . --parallel "$(nproc)" >"$work/build.log" 2>&1 \
         || { grep -m 20 -B 2 -A 10 'error' "$work/build.log" >&2; exit 1; }
@@ -110,6 +140,11 @@ mkdir -p "$work/build"
     # Where the build's time went, by folder of the source tree: the
     # figures to weigh the next change of the configure line against.
     "$here/scripts/kit-build-times.py" .ninja_log >"$kit/build-times.txt"
+    # Qt's third-party components that a program of the kit carries, with
+    # their licences: the Windows build makes its notices from them.
+    mkdir -p "$kit/share/lifespan"
+    "$here/scripts/kit-attributions.py" . "$source_dir" "$kit/share/lifespan/qt-attributions.json" \
+        "${program_libraries[@]}" >&2
 )
 touch "$kit/.complete"
 echo "windows-kit: built in $(( (SECONDS - started) / 60 )) min, $(du -sh "$kit" | cut -f1)" >&2

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the Windows x86-64 program, its installer and its portable archive
 # on Debian, from the same sources and CMake as the Linux build:
 #   scripts/windows.sh [Release|Debug]
 # Installs what is missing (MinGW-w64, Wine, NSIS, ...), builds the Qt kit
-# once (scripts/windows-kit.sh, about 25 minutes on two idle cores; later runs reuse it), then
+# once (scripts/windows-kit.sh; later runs reuse it), then
 # builds into build-windows/ (build-windows-debug/ for Debug) and packs:
 #   build-windows/Lifespan.exe                    the program
 #   build-windows/lifespan-VERSION-win64.exe      the installer (NSIS)

@@ -1,11 +1,22 @@
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The Windows program under Wine: the installer and the installed program
-# used from outside. Built for Windows, the inspection tool runs under Wine
-# too, without the Qt kit, so it carries its own runtime.
+# used from outside, through an inspection tool built for Windows.
 add_executable(lifespan_wintool ${CMAKE_CURRENT_LIST_DIR}/wintool.cpp)
 target_include_directories(lifespan_wintool PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
 target_compile_definitions(lifespan_wintool PRIVATE _WIN32_WINNT=0x0A00 WINVER=0x0A00)
-target_link_options(lifespan_wintool PRIVATE -static)
 target_link_libraries(lifespan_wintool PRIVATE dwmapi)
+
+# What a user downloads: one program file that needs nothing but Windows'
+# own libraries and carries no builder's path, the licence texts beside it,
+# and a notice for every component compiled in.
+add_test(NAME windows_one_file
+    COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1
+        python3 ${CMAKE_CURRENT_LIST_DIR}/one_file.py $<TARGET_FILE:lifespan>
+        ${PROJECT_BINARY_DIR}/lifespan-${PROJECT_VERSION}-win64.zip ${CMAKE_OBJDUMP})
+set_tests_properties(windows_one_file PROPERTIES LABELS windows)
+
 
 # The upgrade tests install an earlier version first: it is built from the
 # same sources, with this build's toolchain and kit, as the tests start.
@@ -23,7 +34,6 @@ set_tests_properties(windows_earlier_version PROPERTIES
 # asks Windows to say to a screen reader.
 add_library(lifespan_uia_recorder SHARED ${CMAKE_CURRENT_LIST_DIR}/uia-recorder.cpp)
 set_target_properties(lifespan_uia_recorder PROPERTIES OUTPUT_NAME uiautomationcore PREFIX "")
-target_link_options(lifespan_uia_recorder PRIVATE -static)
 target_link_libraries(lifespan_uia_recorder PRIVATE oleaut32)
 
 # scripts/windows.sh makes the installer and the archive with CPack before
@@ -46,7 +56,7 @@ set_tests_properties(windows_e2e PROPERTIES LABELS windows TIMEOUT 900
 # to a prefix, and on an X server of their own these suites share it with
 # nobody.
 set(on_windows_platform ${PROJECT_SOURCE_DIR}/desktops/with-desktop.sh env QT_QPA_PLATFORM=windows)
-set(wine_run ${CMAKE_COMMAND} -E env LIFESPAN_QT_KIT=${LIFESPAN_QT_KIT} ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
+set(wine_run ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
 add_test(NAME tst_mainwindow_windows_faces
     COMMAND ${on_windows_platform} ${PROJECT_SOURCE_DIR}/desktops/private-prefix.sh ${LIFESPAN_WINEPREFIX}
         ${wine_run} $<TARGET_FILE:tst_mainwindow> boxes labels)
@@ -57,3 +67,12 @@ add_test(NAME tst_mainwindow_windows_faces_russian
 set_tests_properties(tst_mainwindow_windows_faces tst_mainwindow_windows_faces_russian PROPERTIES
     LABELS windows FIXTURES_REQUIRED wine
     ENVIRONMENT QT_LOGGING_RULES=qt.qpa.window=false)
+
+# The style the program draws with, on Qt's Windows platform: its own,
+# linked in as the program links it.
+add_executable(tst_windows_style ${CMAKE_CURRENT_LIST_DIR}/tst_windows_style.cpp)
+target_link_libraries(tst_windows_style PRIVATE Qt6::Test lifespan_mainwindow)
+add_test(NAME tst_windows_style
+    COMMAND ${on_windows_platform} ${PROJECT_SOURCE_DIR}/desktops/private-prefix.sh ${LIFESPAN_WINEPREFIX}
+        ${wine_run} $<TARGET_FILE:tst_windows_style>)
+set_tests_properties(tst_windows_style PROPERTIES LABELS windows FIXTURES_REQUIRED wine)

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The Windows program under Wine, used as a Windows user uses it.
 
 Installs it silently, starts the installed Lifespan.exe, drives it with real
@@ -37,6 +40,9 @@ from wine_desktop import (
     required, restart_desktop, restart_windows, run_windows, screenshot, start_windows, top_windows,
     uninstall_entries, wait_for, window_titled, windows_path, wine, wintool, xdotool)
 
+# The notices of the third-party software in the program, beside it.
+NOTICES = "THIRD-PARTY-NOTICES.txt"
+
 
 class Installer(unittest.TestCase):
     """The silent install: every file of the archive, the Start menu entry
@@ -71,6 +77,69 @@ class Installer(unittest.TestCase):
         # In kilobytes, the files installed.
         size = sum(os.path.getsize(os.path.join(INSTALL_DIR, name)) for name in file_list(INSTALL_DIR))
         self.assertAlmostEqual(values.get("EstimatedSize"), size / 1024, delta=size / 1024 * 0.1)
+
+
+class InstallerPages(unittest.TestCase):
+    """The installer's pages name the program in quotes, as Russian
+    installers do, wherever their sentences put it; each page is kept as a
+    screenshot for a person to read."""
+
+    NEXT = 1
+
+    def page_texts(self, window):
+        controls = [json.loads(line) for line in wintool("texts", str(window["hwnd"])).splitlines()
+                    if line.startswith("{")]
+        return [control["text"] for control in controls if control["text"]]
+
+    def check_quoted(self, texts):
+        named = [text for text in texts if START_MENU_NAME in text]
+        self.assertTrue(named, texts)
+        for text in named:
+            with self.subTest(text=text):
+                self.assertEqual(text.count(START_MENU_NAME), text.count(f"«{START_MENU_NAME}»"))
+
+    def test_pages_name_the_program_in_quotes(self):
+        finish = start_windows(windows_path(INSTALLER))
+        # NSIS ends the caption with a space.
+        window = window_titled(f"Установка «{START_MENU_NAME}» ")
+        # Left open by a failure, it would stand in front of the cases after it.
+        self.addCleanup(lambda: any(w["pid"] == window["pid"] for w in top_windows())
+                        and wintool("kill", str(window["pid"])))
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        pages = [("licence", "ознакомьтесь с лицензионным соглашением"), ("folder", "в указанную папку")]
+        for number, (page, words) in enumerate(pages):
+            with self.subTest(page=page):
+                texts = wait_for(lambda: (any(words in text for text in self.page_texts(window)),
+                                          self.page_texts(window)), f"the {page} page")
+                self.check_quoted(texts)
+                screenshot().save(os.path.join(ARTIFACTS, f"installer-{page}.png"))
+            if number + 1 < len(pages):
+                wintool("command", str(window["hwnd"]), str(self.NEXT))
+        # Leaving asks first, and names the program the same way.
+        wintool("close", str(window["hwnd"]))
+        confirm, text = message_box(exclude={window["hwnd"]})
+        self.check_quoted([text])
+        wintool("command", str(confirm["hwnd"]), str(IDYES))
+        self.assertEqual(finish(), EXIT_CANCELLED)
+
+
+class Portable(unittest.TestCase):
+    """The program copied alone out of the portable archive, as onto a stick
+    or the desktop: it starts and answers."""
+
+    def test_program_alone_in_an_empty_folder(self):
+        folder = os.path.join(PREFIX, "drive_c", "Один файл")
+        os.makedirs(folder)
+        self.addCleanup(shutil.rmtree, folder)
+        with zipfile.ZipFile(ARCHIVE) as archive:
+            name = next(n for n in archive.namelist() if n.endswith("/Lifespan.exe"))
+            with archive.open(name) as source, open(os.path.join(folder, "Lifespan.exe"), "wb") as target:
+                shutil.copyfileobj(source, target)
+        self.assertEqual(os.listdir(folder), ["Lifespan.exe"])
+        program = InstalledProgram(program=os.path.join(folder, "Lifespan.exe"))
+        self.addCleanup(program.close)
+        program.click_statement("CheckBox2")
+        program.wait_state(*state_after(["CheckBox2"]))
 
 
 class MainWindow(unittest.TestCase):
@@ -430,24 +499,27 @@ class FileInUse(unittest.TestCase):
     the next restart, and the exit code says a restart is needed."""
 
     def test_replaced_and_removed_at_restart(self):
+        # The program file, mapped by another program as Windows maps a
+        # program it runs (an antivirus scanning it, say): the mutex does
+        # not show it.
         folder = installed_folder()
-        library = os.path.join(folder, "Qt6Core.dll")
-        with open(library, "ab") as file:
+        program = os.path.join(folder, "Lifespan.exe")
+        with open(program, "ab") as file:
             file.write(b"\0")
-        held = Held(library)
+        held = Held(program)
         self.addCleanup(held.let_go)
         self.assertEqual(run_windows(f"{windows_path(INSTALLER)} /S"), EXIT_RESTART_NEEDED)
-        self.assertNotEqual(installed_contents(folder)["Qt6Core.dll"], archive_contents()["Qt6Core.dll"])
+        self.assertNotEqual(installed_contents(folder)["Lifespan.exe"], archive_contents()["Lifespan.exe"])
         held.let_go()
         restart_windows()
         contents = installed_contents(folder)
         contents.pop("Uninstall.exe")
         self.assertEqual(contents, archive_contents())
 
-        held = Held(library)
+        held = Held(program)
         self.addCleanup(held.let_go)
         self.assertEqual(run_windows(in_place_uninstall(on_drive_c(folder))), EXIT_RESTART_NEEDED)
-        self.assertEqual(file_list(folder), ["Qt6Core.dll", "Uninstall.exe"])
+        self.assertEqual(file_list(folder), ["Lifespan.exe", "Uninstall.exe"])
         held.let_go()
         # Run in place, the uninstaller is left to its caller.
         os.remove(os.path.join(folder, "Uninstall.exe"))
@@ -459,9 +531,14 @@ class Upgrade(unittest.TestCase):
     """A later version over an earlier one replaces it, files it no longer
     ships included; the same version again repairs; an earlier version over
     a later one is refused. Each leaves one entry in the list of installed
-    programs."""
+    programs. The earlier version ships the layout of the first release: the
+    program with Qt's and the compiler's libraries beside it and Qt's
+    plug-ins in two folders."""
 
-    DROPPED = "dropped-later.txt"
+    DROPPED = ["dropped-later.txt", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "libgcc_s_seh-1.dll",
+               "libstdc++-6.dll", "libwinpthread-1.dll", os.path.join("platforms", "qwindows.dll"),
+               os.path.join("styles", "qwindowsvistastyle.dll")]
+    DROPPED_FOLDERS = ["platforms", "styles"]
 
     @classmethod
     def setUpClass(cls):
@@ -490,8 +567,8 @@ class Upgrade(unittest.TestCase):
 
         with self.subTest("the same version again repairs"):
             os.remove(os.path.join(INSTALL_DIR, "LICENSE.txt"))
-            with open(os.path.join(INSTALL_DIR, "Qt6Gui.dll"), "ab") as library:
-                library.write(b"\0")
+            with open(os.path.join(INSTALL_DIR, NOTICES), "ab") as notices:
+                notices.write(b"\0")
             self.assertEqual(run_windows(f"{windows_path(INSTALLER)} /S"), 0)
             contents = installed_contents(INSTALL_DIR)
             contents.pop("Uninstall.exe")
@@ -505,7 +582,17 @@ class Upgrade(unittest.TestCase):
         wine(os.path.join(INSTALL_DIR, "Uninstall.exe"), "/S")
         wait_for(lambda: (not os.path.exists(INSTALL_DIR), file_list(INSTALL_DIR)), "the uninstaller to finish")
         self.assertEqual(run_windows(f"{windows_path(EARLIER_INSTALLER)} /S /D={CHOSEN_DIR_WINDOWS}"), 0)
-        self.check_installation(CHOSEN_DIR, "0.9.0", extra=[self.DROPPED])
+        self.check_installation(CHOSEN_DIR, "0.9.0", extra=self.DROPPED)
+
+        with self.subTest("the earlier version open: the later one refuses first"):
+            earlier = InstalledProgram(program=os.path.join(CHOSEN_DIR, "Lifespan.exe"))
+            try:
+                before = installed_state(CHOSEN_DIR)
+                self.assertEqual(run_windows(f"{windows_path(INSTALLER)} /S /D={CHOSEN_DIR_WINDOWS}"),
+                                 EXIT_PROGRAM_OPEN)
+                self.assertEqual(installed_state(CHOSEN_DIR), before)
+            finally:
+                earlier.close()
 
         with self.subTest("a later version over an earlier one replaces it"):
             self.assertEqual(run_windows(f"{windows_path(INSTALLER)} /S /D={CHOSEN_DIR_WINDOWS}"), 0)
@@ -513,13 +600,15 @@ class Upgrade(unittest.TestCase):
             contents = installed_contents(CHOSEN_DIR)
             contents.pop("Uninstall.exe")
             self.assertEqual(contents, archive_contents())
+            self.assertEqual([folder for folder in self.DROPPED_FOLDERS
+                              if os.path.exists(os.path.join(CHOSEN_DIR, folder))], [])
 
 
 def load_tests(loader, tests, pattern):
     # Install first, uninstall last; the rest in between.
     suite = unittest.TestSuite()
-    for case in (Installer, MainWindow, AboutWindow, Starting, ScreenReader, ScaledScreen, ProgramOpen, Upgrade,
-                 FileInUse):
+    for case in (Installer, InstallerPages, Portable, MainWindow, AboutWindow, Starting, ScreenReader, ScaledScreen,
+                 ProgramOpen, Upgrade, FileInUse):
         suite.addTests(loader.loadTestsFromTestCase(case))
     return suite
 

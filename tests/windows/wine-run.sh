@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs a Windows program of the cross build under Wine, for CTest:
 #   wine-run.sh PROGRAM.exe [ARGUMENT...]
-# The prefix is $LIFESPAN_WINEPREFIX; the libraries come from the Qt kit
-# ($LIFESPAN_QT_KIT) and the compiler's runtime. Wine hands a program
-# WINEQT_X as QT_X and hides the plain QT_ variables, so those are passed on
-# that way. The program's output goes through a file: Wine's helper
+# The prefix is $LIFESPAN_WINEPREFIX. The programs carry Qt and the
+# compiler's runtime, linked in statically: no library path is given, so a
+# program that needed a library beside it fails here as it would on Windows.
+# Wine hands a program WINEQT_X as QT_X and hides the plain QT_ variables,
+# so those are passed on that way. The program's output goes through a file: Wine's helper
 # processes would hold a pipe open after the program ended.
 set -euo pipefail
-: "${LIFESPAN_WINEPREFIX:?the Wine prefix to run in}" "${LIFESPAN_QT_KIT:?the Qt kit}"
+: "${LIFESPAN_WINEPREFIX:?the Wine prefix to run in}"
 
 # shellcheck source=../../desktops/wine-lib.sh
 . "$(dirname "$0")/../../desktops/wine-lib.sh"
 
 export WINEPREFIX=$LIFESPAN_WINEPREFIX WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
-runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-export WINEPATH="$(windows_path "$LIFESPAN_QT_KIT/bin");$(windows_path "$runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
-export WINEQT_PLUGIN_PATH=$(windows_path "$LIFESPAN_QT_KIT/plugins")
 export WINEQT_QPA_FONTDIR=$(windows_path "$LIFESPAN_WINEPREFIX/offscreen-fonts")
 # A Windows program has no console: QtTest would write to the debugger.
 export WINEQT_FORCE_STDERR_LOGGING=1

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Lifespan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Writes the notices of the third-party software that the Windows program
+carries, linked in statically:
+
+    notices.py OUT QT_VERSION QT_ATTRIBUTIONS.json RUNTIME-PART...
+
+QT_ATTRIBUTIONS.json is the kit's record of Qt's components compiled into a
+program (scripts/kit-attributions.py). Each RUNTIME-PART is a library or
+object of MinGW-w64's runtime that the program links; the notice of each
+comes from the copyright file of the Debian package that provides it.
+"""
+
+import json
+import os
+import subprocess
+import sys
+
+
+def debian_package(path):
+    # The compiler may name a file by a link to the one the package holds.
+    for name in dict.fromkeys([path, os.path.realpath(path)]):
+        found = subprocess.run(["dpkg-query", "-S", name], capture_output=True, text=True)
+        if found.returncode == 0:
+            return found.stdout.split(":")[0]
+    sys.exit(f"notices: no Debian package provides {path}")
+
+
+def package_version(package):
+    return subprocess.run(["dpkg-query", "-W", "-f=${Version}", package],
+                          check=True, capture_output=True, text=True).stdout
+
+
+def heading(text, underline):
+    return f"{text}\n{underline * len(text)}\n\n"
+
+
+def main(out, qt_version, attributions, *runtime_parts):
+    with open(attributions, encoding="utf-8") as file:
+        record = json.load(file)
+    components = record["components"]
+
+    packages = {}
+    for part in runtime_parts:
+        packages.setdefault(debian_package(part), []).append(part.rsplit("/", 1)[-1])
+    # The GCC packages share one copyright file: each text is given once.
+    runtime = {}
+    for package in sorted(packages):
+        with open(f"/usr/share/doc/{package}/copyright", encoding="utf-8") as file:
+            text = file.read().strip() + "\n"
+        runtime.setdefault(text, []).append(package)
+
+    parts = [heading("Third-party software in Lifespan.exe", "="), f"""\
+Lifespan is free software under the GNU General Public License, version 3
+or later (LICENSE.txt). Lifespan.exe carries the following software too,
+linked into it; each is under its own licence, given in full below.
+
+- Qt {qt_version} (Qt Core, Qt GUI, Qt Widgets, the Windows platform and
+  style plug-ins): LGPL-3.0-only
+"""]
+    for component in components:
+        version = f" {component['version']}" if component["version"] else ""
+        parts.append(f"- {component['name']}{version}: {component['licence_id'] or component['licence']}\n")
+    for packages_of_text in runtime.values():
+        for package in packages_of_text:
+            parts.append(f"- {package} {package_version(package)} (Debian): {', '.join(packages[package])}\n")
+    parts.append("""
+Qt is used under the LGPL-3.0, which lets you relink the program with
+another build of Qt: the complete sources of Lifespan and the recipe of its
+Qt kit come with its source archive (docs/windows.md, "Static linking").
+
+""")
+
+    parts.append(heading(f"Qt {qt_version}", "-"))
+    parts.append("GNU Lesser General Public License, version 3 (it adds to the GNU General\n"
+                 "Public License, version 3, whose text is in LICENSE.txt):\n\n")
+    parts.append(record["qt_licence_text"].strip() + "\n\n")
+
+    for component in components:
+        version = f" {component['version']}" if component["version"] else ""
+        parts.append(heading(f"{component['name']}{version}", "-"))
+        for label, key in (("In Qt", "where"), ("Home page", "homepage"), ("Licence", "licence"),
+                           ("Copyright", "copyright")):
+            if component[key]:
+                parts.append(f"{label}: {component[key]}\n")
+        parts.append("\n")
+        for text in component["licence_texts"]:
+            parts.append(text + "\n")
+
+    for text, packages_of_text in runtime.items():
+        names = ", ".join(f"{package} {package_version(package)}" for package in packages_of_text)
+        parts.append(heading(f"The compiler's runtime: {names}", "-"))
+        parts.append("As the Debian package's copyright file gives it:\n\n")
+        parts.append(text + "\n")
+
+    with open(out, "w", encoding="utf-8", newline="\n") as file:
+        file.write("".join(parts).rstrip() + "\n")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 5:
+        sys.exit("usage: notices.py OUT QT_VERSION QT_ATTRIBUTIONS.json RUNTIME-PART...")
+    main(*sys.argv[1:])
