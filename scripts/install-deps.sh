@@ -33,9 +33,10 @@ test_packages=(
 # be mapped there; without it, now and then a Wine program ends at start with
 # status 1 ("failed to map the shared user data"). The Wine prefix gets the
 # faces the Linux suites run with (Liberation, DejaVu Sans) for Qt's
-# offscreen platform; locales makes the Russian user's locale.
+# offscreen platform; locales makes the Russian user's locale. Perl runs
+# Qt's build scripts.
 windows_packages=(
-    cmake g++ ninja-build dpkg-dev xz-utils
+    cmake g++ ninja-build dpkg-dev xz-utils perl
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
     g++-mingw-w64-x86-64-posix
     wine wine64 wine64-preloader fonts-wine nsis locales

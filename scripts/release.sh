@@ -150,8 +150,10 @@ fi
     echo "Build-Architecture: $(dpkg --print-architecture)"
     if [ "$windows" = yes ]; then
         echo "Qt-Kit: $(basename "$kit")"
-        echo "Qt-Kit-Sha256: $(cd "$kit" && find . -type f ! -name .complete ! -name build-times.txt -print0 |
-            sort -z | xargs -0 sha256sum | sha256sum | cut -d' ' -f1)"
+        # What of the kit goes into a program: its headers and libraries;
+        # not its CMake and qmake files, which name the kit's own folder.
+        echo "Qt-Kit-Sha256: $(cd "$kit" && { find include -type f -print0; find lib plugins -name '*.a' -print0; } |
+            LC_ALL=C sort -z | xargs -0 sha256sum | sha256sum | cut -d' ' -f1)"
     fi
     echo "Checksums-Sha256:"
     for file in dist/*; do

@@ -53,6 +53,11 @@ edit_source() {
     grep -q 'not built for this program' "$platforms"
 }
 
+# CMake's own gzip stamps Qt's built-in MIME database with the time of the
+# build; Qt's Perl script, which it takes instead with this, writes none.
+# So two builds of the kit give the same libraries.
+cmake_options=(-DQT_AVOID_CMAKE_ARCHIVING_API=ON)
+
 # The kit's sources and build tree lie in a temporary folder: their paths
 # reach Qt's objects (__FILE__ in its warnings) only as fixed names.
 build_flags() {
@@ -78,7 +83,7 @@ qt_source_version() {
 kit_dir() {
     local compiler hash
     compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo unknown)
-    hash=$( { printf '%s\n' "${configure_options[@]}"; declare -f edit_source build_flags
+    hash=$( { printf '%s\n' "${configure_options[@]}" "${cmake_options[@]}"; declare -f edit_source build_flags
               cat cmake/mingw-w64-x86_64.cmake scripts/kit-attributions.py; } \
         | sha256sum | cut -c1-12)
     local version
@@ -103,7 +108,7 @@ rm -rf "$kit"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lifespan-qtkit.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-echo "windows-kit: building the Qt kit into $kit, once (docs/building-for-windows.md says how long it takes)" >&2
+echo "windows-kit: building the Qt kit into $kit, once (docs/benchmarks.md says how long it takes)" >&2
 started=$SECONDS
 
 # Debian's source of the installed qt6-base, fetched through a private list
@@ -131,7 +136,7 @@ mkdir -p "$work/build"
     flags=$(build_flags "$source_dir" "$work/build")
     "$source_dir/configure" -prefix "$kit" "${configure_options[@]}" \
         -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${cmake_options[@]}" \
         -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >"$work/configure.log" 2>&1 \
         || { tail -n 40 "$work/configure.log" >&2; exit 1; }
     cmake --build . --parallel "$(nproc)" >"$work/build.log" 2>&1 \
