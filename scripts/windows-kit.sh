@@ -39,7 +39,7 @@ configure_options=(
     -no-feature-pdf -no-feature-textodfwriter
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
     -no-feature-sessionmanager -no-feature-systemtrayicon
-    -no-feature-graphicsview -no-feature-mdiarea -no-feature-calendarwidget -no-feature-wizard
+    -no-feature-mdiarea -no-feature-calendarwidget -no-feature-wizard
     -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog
 )
 
@@ -71,14 +71,24 @@ program_libraries=(
     lib/libQt6Core.a lib/libQt6Gui.a lib/libQt6Widgets.a lib/libQt6EntryPoint.a
     lib/libQt6BundledFreetype.a lib/libQt6BundledHarfbuzz.a lib/libQt6BundledLibpng.a
     lib/libQt6BundledPcre2.a lib/libQt6BundledZLIB.a
-    plugins/platforms/libqwindows.a plugins/styles/libqwindowsvistastyle.a
+    plugins/platforms/libqwindows.a
 )
+# The Windows styles' plug-in: its own before Qt 6.7, then joined with the
+# Windows 11 style.
+windows_style_libraries=(plugins/styles/libqwindowsvistastyle.a plugins/styles/libqmodernwindowsstyle.a)
 
 qt_source_version() {
     # The host Qt and the kit must be the same release: the kit's build
     # runs the host's moc, rcc and uic.
     dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown
 }
+
+# Qt 6.7 joined the Windows styles into one plug-in, whose Windows 11 style
+# uses the graphics view's drop shadow unconditionally (Debian 13 has 6.8):
+# the graphics view stays there, and goes where the styles are apart.
+if dpkg --compare-versions "$(qt_source_version)" lt 6.7~; then
+    configure_options+=(-no-feature-graphicsview)
+fi
 
 kit_dir() {
     local compiler hash
@@ -148,6 +158,9 @@ mkdir -p "$work/build"
     # Qt's third-party components that a program of the kit carries, with
     # their licences: the Windows build makes its notices from them.
     mkdir -p "$kit/share/lifespan"
+    for style in "${windows_style_libraries[@]}"; do
+        [ ! -f "$style" ] || program_libraries+=("$style")
+    done
     "$here/scripts/kit-attributions.py" . "$source_dir" "$kit/share/lifespan/qt-attributions.json" \
         "${program_libraries[@]}" >&2
 )
