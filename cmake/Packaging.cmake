@@ -106,10 +106,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${LIFESPAN_LINK_HOST}")
 # The fonts stand in for the designed faces (Times New Roman and, narrowed,
 # MS Sans Serif); they are loaded by name, so no library link shows them.
+# Debian 12's fonts-liberation (1.07) holds Liberation Sans Narrow; Debian
+# 13's (2.x) holds no narrow face, which has a package of its own there.
 # DejaVu is the proportional face Debian's desktops give Qt for the menu bar
 # and any other text in the default font: on a minimal system, without it,
 # fontconfig's first match is Liberation Mono.
-set(lifespan_deb_depends "fonts-liberation, fonts-liberation2, fonts-dejavu-core")
+set(lifespan_deb_depends
+    "fonts-liberation-sans-narrow | fonts-liberation (<< 1:2), fonts-liberation, fonts-dejavu-core")
 find_program(LIFESPAN_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(LIFESPAN_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

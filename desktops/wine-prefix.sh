@@ -29,6 +29,12 @@ wine wineboot -i >"$prefix.log" 2>&1 </dev/null
 wineserver -w
 cp /usr/share/wine/fonts/*.tt? /usr/share/wine/fonts/*.fon "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
 mkdir -p "$prefix/offscreen-fonts"
-cp /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/liberation/LiberationSansNarrow-*.ttf \
-    /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$prefix/offscreen-fonts/"
+# Found by family, not by folder: Debian 12 and 13 keep them in different
+# packages and folders. Where Debian 12 has a face twice (fonts-liberation
+# and fonts-liberation2), the later version, in liberation2/, is copied last.
+for family in "Liberation Sans" "Liberation Sans Narrow" "Liberation Serif" "Liberation Mono" "DejaVu Sans"; do
+    files=$(fc-list -f '%{file}\n' ":family=$family" | LC_ALL=C sort)
+    [ -n "$files" ] || { echo "wine-prefix: no face of the family $family is installed" >&2; exit 1; }
+    while IFS= read -r file; do cp "$file" "$prefix/offscreen-fonts/"; done <<<"$files"
+done
 touch "$prefix/.complete"

@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Lifespan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Runs a command line in a fresh Debian 12, as a new user would meet it:
-#   scripts/fresh-debian.sh [--user] [--display] [--with FILE]... COMMAND-LINE
-# A minimal Debian 12 root (debootstrap's minbase) gets a copy of this
+# Runs a command line in a fresh Debian, as a new user would meet it:
+#   scripts/fresh-debian.sh [--release 12|13] [--user] [--display] [--with FILE]... COMMAND-LINE
+# A minimal root of Debian 12 "bookworm" (the default) or Debian 13
+# "trixie" (debootstrap's minbase) gets a copy of this
 # checkout at ~/lifespan, and COMMAND-LINE runs there in bash, as root, or
 # with --user as a new user "tester" who may use sudo (sudo is installed
 # for it first). --display lets it reach the caller's X display ($DISPLAY,
@@ -14,8 +15,10 @@
 # The pristine root is made once and kept outside the clone, under
 # $LIFESPAN_FRESH_ROOT (default ~/.cache/lifespan/fresh-debian), as the Qt
 # kit is; each run copies it. Its packages come from this machine's own apt
-# configuration, read now: the mirror of bookworm's main component, the
-# source entries and the settings that say how to fetch.
+# configuration, read now: the mirror of its Debian's main component, the
+# source entries and the settings that say how to fetch. The other release
+# comes from the same mirror, its suites named for it (trixie,
+# trixie-updates, trixie-security).
 #
 # Everything runs in private mount and process namespaces: the mounts
 # (/proc, /dev, /sys, the display's socket) vanish with them, and every
@@ -26,21 +29,29 @@ checkout=$PWD
 
 as_user=
 display=
+suite=bookworm
 extra_files=()
 while [ $# -gt 0 ]; do
     case "$1" in
+        --release)
+            case "${2:-}" in
+                12|bookworm) suite=bookworm ;;
+                13|trixie) suite=trixie ;;
+                *) echo "fresh-debian: --release takes 12 (bookworm) or 13 (trixie), not '${2:-}'" >&2; exit 2 ;;
+            esac
+            shift 2 ;;
         --user) as_user=tester; shift ;;
         --display) display=${DISPLAY:?--display needs DISPLAY}; shift ;;
         --with) extra_files+=("$(realpath "$2")"); shift 2 ;;
         *) break ;;
     esac
 done
-[ $# -eq 1 ] || { echo "usage: $0 [--user] [--display] [--with FILE]... COMMAND-LINE" >&2; exit 2; }
+[ $# -eq 1 ] || { echo "usage: $0 [--release 12|13] [--user] [--display] [--with FILE]... COMMAND-LINE" >&2; exit 2; }
 command_line=$1
 # It mounts and changes root: as a user, through sudo.
 if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null || { echo "fresh-debian: run it as root or install sudo" >&2; exit 2; }
-    options=()
+    options=(--release "$suite")
     [ -z "$as_user" ] || options+=(--user)
     [ -z "$display" ] || options+=(--display)
     for file in "${extra_files[@]}"; do options+=(--with "$file"); done
@@ -68,13 +79,15 @@ EOF
 fi
 
 scripts/install-deps.sh fresh
-suite=bookworm
 cache=${LIFESPAN_FRESH_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/lifespan/fresh-debian}
 base=$cache/$suite-minbase
 
+# This machine's own release, whose suite names its apt sources carry.
+host_suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+
 mirror() {
     apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' \
-        | awk -v suite="$suite" '$2 == suite && $3 == "main" { print $1; exit }'
+        | awk -v suite="$host_suite" '$2 == suite && $3 == "main" { print $1; exit }'
 }
 
 make_base() {
@@ -84,7 +97,7 @@ make_base() {
         apt-get update -qq
         uri=$(mirror)
     fi
-    [ -n "$uri" ] || { echo "fresh-debian: this machine's apt knows no mirror of $suite main" >&2; exit 1; }
+    [ -n "$uri" ] || { echo "fresh-debian: this machine's apt knows no mirror of $host_suite main" >&2; exit 1; }
     echo "fresh-debian: making the base root from $uri (about two minutes, once)" >&2
     rm -rf "$base.new"
     debootstrap --variant=minbase "$suite" "$base.new" "$uri" >"$cache/debootstrap.log" 2>&1 \
@@ -114,6 +127,9 @@ for source in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sour
     [ -f "$source" ] || continue
     mkdir -p "$root$(dirname "$source")"
     cp "$source" "$root$source"
+    # The other release's suites: bookworm, bookworm-updates and
+    # bookworm-security become trixie, trixie-updates and trixie-security.
+    [ "$suite" = "$host_suite" ] || sed -i -E "s/\b$host_suite(-updates|-security|-backports)?\b/$suite\1/g" "$root$source"
     for keyring in $(grep -ohE '(Signed-By: *|signed-by=)/[^] ]+' "$source" | sed 's/.*[:=] *//'); do
         [ -f "$keyring" ] && [ ! -f "$root$keyring" ] && { mkdir -p "$root$(dirname "$keyring")"; cp "$keyring" "$root$keyring"; }
     done

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Lifespan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Installs the Debian 12 packages a task needs, only those that are missing:
+# Installs the Debian 12 or 13 packages a task needs, only those that are missing:
 #   scripts/install-deps.sh build|test|windows|fresh|release [EXTRA-PACKAGE...]
 # build: to build the program; test: to build it and run the Linux suites;
 # windows: to cross-build it for Windows and run its suites under Wine
@@ -13,11 +13,21 @@
 # Runs apt-get as root, through sudo otherwise. Quick when all is present.
 set -euo pipefail
 
+# The faces: Liberation Sans Narrow for the statements, Liberation Serif for
+# Times New Roman, and DejaVu Sans, the proportional face fontconfig gives
+# Qt's default font (the menu bar's) on a machine without a desktop's fonts;
+# without it, fontconfig's first match is Liberation Mono.
 build_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools
-    fonts-liberation fonts-liberation2
+    fonts-liberation fonts-dejavu-core
 )
+# Debian 13 moved Liberation Sans Narrow out of fonts-liberation into a
+# package of its own, which fonts-liberation only recommends.
+narrow_face_package=()
+codename=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")
+[ "$codename" = bookworm ] || narrow_face_package=(fonts-liberation-sans-narrow)
+build_packages+=("${narrow_face_package[@]}")
 test_packages=(
     xvfb xauth x11-utils x11-xserver-utils openbox xdotool
     dbus dbus-x11 at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
@@ -40,7 +50,7 @@ windows_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
     g++-mingw-w64-x86-64-posix
     wine wine64 wine64-preloader fonts-wine nsis locales
-    fonts-liberation fonts-liberation2 fonts-dejavu-core
+    fonts-liberation fonts-liberation2 fonts-dejavu-core "${narrow_face_package[@]}" fontconfig
     xvfb xauth x11-utils openbox xdotool imagemagick tesseract-ocr python3-pil
 )
 

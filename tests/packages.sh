@@ -78,8 +78,8 @@ rpm_requires=$(rpm -qp --requires "$rpm" | sed 's/ .*//')
 while read -r list wanted; do
     grep -qxF "$wanted" <<<"${!list}" || fail "$list lacks $wanted"
 done <<'TABLE'
+deb_depends fonts-liberation-sans-narrow|fonts-liberation
 deb_depends fonts-liberation
-deb_depends fonts-liberation2
 deb_depends fonts-dejavu-core
 deb_depends libqt6widgets6
 rpm_requires qt6-qtbase

@@ -108,13 +108,19 @@ private slots:
         auto *label = window->findChild<QLabel *>(name);
         QVERIFY(label);
         QCOMPARE(label->pos(), place);
-        QCOMPARE(label->size(), size);
         if (!text.isNull())
             QCOMPARE(label->text(), text);
         QCOMPARE(label->font().pixelSize(), pixels);
-        if (!label->text().isEmpty())
-            QVERIFY2(label->sizeHint().width() <= size.width() + 1,
-                 qPrintable(QString("text needs %1").arg(label->sizeHint().width())));
+        // A label takes the size of its text in the face it got; the empty
+        // result label keeps its designed size until it has a text. The
+        // face draws no wider than the designed one did.
+        if (label->text().isEmpty()) {
+            QCOMPARE(label->size(), size);
+        } else {
+            QCOMPARE(label->size(), label->sizeHint());
+            QVERIFY2(label->width() <= size.width() + 1,
+                     qPrintable(QString("text needs %1 of the designed %2").arg(label->width()).arg(size.width())));
+        }
     }
 
     void onlyBoxesTakeFocus()

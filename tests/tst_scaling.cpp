@@ -10,6 +10,7 @@
 #include "UGlavn.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QScreen>
 #include <QtTest>
 
@@ -81,7 +82,7 @@ private slots:
 
         if (toolkitScale != 1.0) {
             // The toolkit already scales everything: logical layout unchanged.
-            QCOMPARE(control->geometry(), designed);
+            expectPlace(control, designed);
             QCOMPARE(control->font().pixelSize(), designedPixels);
             return;
         }
@@ -93,7 +94,7 @@ private slots:
         QCOMPARE(QFontMetrics(asDesigned).height(), 12);
         QCOMPARE(QFontMetrics(window->font()).height(), about ? 16 : 15);
 
-        QCOMPARE(control->geometry(), at120);
+        expectPlace(control, at120);
         QCOMPARE(control->font().pixelSize(), pixelsAt120);
     }
 
@@ -109,6 +110,18 @@ private slots:
     }
 
 private:
+    // A label keeps its corner and takes the size of its text, in its
+    // scaled font; every other control has its place and size.
+    static void expectPlace(const QWidget *control, const QRect &expected)
+    {
+        if (qobject_cast<const QLabel *>(control)) {
+            QCOMPARE(control->pos(), expected.topLeft());
+            QCOMPARE(control->size(), control->sizeHint());
+        } else {
+            QCOMPARE(control->geometry(), expected);
+        }
+    }
+
     double dpi = 96;
     double toolkitScale = 1;
 };

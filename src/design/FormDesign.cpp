@@ -3,9 +3,11 @@
 
 #include "FormDesign.h"
 
+#include "CaptionFit.h"
 #include "ScreenScaling.h"
 #include "WindowPlacement.h"
 
+#include <QLabel>
 #include <QRect>
 #include <QScreen>
 #include <QVariant>
@@ -13,10 +15,28 @@
 
 namespace design {
 
+namespace {
+
+// A designed label's size is that of its text in the designed face: here
+// each takes the size of its text in the face it got, at its scaled size,
+// and keeps its designed top-left corner. An empty label keeps its
+// designed size until its owner gives it a text.
+void sizeLabelsToText(QWidget *canvas)
+{
+    for (QLabel *label : canvas->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (!label->text().isEmpty())
+            label->adjustSize();
+    }
+}
+
+} // namespace
+
 void setUp(QWidget *form, QWidget *canvas)
 {
     const QScreen *screen = form->screen();
     scaleToScreen(form, canvas, screen ? screen->logicalDotsPerInchY() : 96.0);
+    sizeLabelsToText(canvas);
+    reportCaptionFit(canvas);
 
     const QRect outer = form->property("outerGeometry").toRect();
     if (outer.isValid()) {
