@@ -104,15 +104,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${LIFESPAN_PACKAGE_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${LIFESPAN_LINK_HOST}")
-# The fonts stand in for the designed faces (Times New Roman and, narrowed,
-# MS Sans Serif); they are loaded by name, so no library link shows them.
-# Debian 12's fonts-liberation (1.07) holds Liberation Sans Narrow; Debian
-# 13's (2.x) holds no narrow face, which has a package of its own there.
-# DejaVu is the proportional face Debian's desktops give Qt for the menu bar
-# and any other text in the default font: on a minimal system, without it,
-# fontconfig's first match is Liberation Mono.
-set(lifespan_deb_depends
-    "fonts-liberation-sans-narrow | fonts-liberation (<< 1:2), fonts-liberation, fonts-dejavu-core")
+# The fonts stand in for the designed faces (MS Sans Serif by Roboto
+# Condensed, Times New Roman by Liberation Serif); they are loaded by name,
+# so no library link shows them. The same packages hold them in Debian 12
+# and 13. DejaVu is the proportional face Debian's desktops give Qt for the
+# menu bar and any other text in the default font: on a minimal system,
+# without it, fontconfig's first match is Liberation Mono.
+set(lifespan_deb_depends "fonts-roboto-unhinted, fonts-liberation, fonts-dejavu-core")
 find_program(LIFESPAN_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(LIFESPAN_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -133,7 +131,7 @@ set(CPACK_RPM_PACKAGE_URL "http://${LIFESPAN_LINK_HOST}")
 # Without it CPack fills in its own placeholder text.
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_PACKAGE_REQUIRES
-    "qt6-qtbase >= 6.4, qt6-qtbase-gui >= 6.4, liberation-sans-fonts, liberation-serif-fonts, liberation-narrow-fonts, dejavu-sans-fonts")
+    "qt6-qtbase >= 6.4, qt6-qtbase-gui >= 6.4, google-roboto-condensed-fonts, liberation-serif-fonts, dejavu-sans-fonts")
 set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/doc/rpm-changelog)
 # The package owns its files and its doc directory, not the directories the
 # system and the icon theme already own.

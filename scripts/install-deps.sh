@@ -13,21 +13,16 @@
 # Runs apt-get as root, through sudo otherwise. Quick when all is present.
 set -euo pipefail
 
-# The faces: Liberation Sans Narrow for the statements, Liberation Serif for
-# Times New Roman, and DejaVu Sans, the proportional face fontconfig gives
-# Qt's default font (the menu bar's) on a machine without a desktop's fonts;
-# without it, fontconfig's first match is Liberation Mono.
+# The faces: Roboto Condensed for the statements (MS Sans Serif), Liberation
+# Serif for Times New Roman, and DejaVu Sans, the proportional face
+# fontconfig gives Qt's default font (the menu bar's) on a machine without a
+# desktop's fonts; without it, fontconfig's first match is Liberation Mono.
+# The same packages hold them in Debian 12 and 13.
 build_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools
-    fonts-liberation fonts-dejavu-core
+    fonts-roboto-unhinted fonts-liberation fonts-dejavu-core
 )
-# Debian 13 moved Liberation Sans Narrow out of fonts-liberation into a
-# package of its own, which fonts-liberation only recommends.
-narrow_face_package=()
-codename=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")
-[ "$codename" = bookworm ] || narrow_face_package=(fonts-liberation-sans-narrow)
-build_packages+=("${narrow_face_package[@]}")
 test_packages=(
     xvfb xauth x11-utils x11-xserver-utils openbox xdotool
     dbus dbus-x11 at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
@@ -41,20 +36,23 @@ test_packages=(
 # build, Wine to run and test it, NSIS for the installer. Wine's preloader
 # holds the fixed addresses a Windows process needs before anything else can
 # be mapped there; without it, now and then a Wine program ends at start with
-# status 1 ("failed to map the shared user data"). The Wine prefix gets the
-# faces the Linux suites run with (Liberation, DejaVu Sans) for Qt's
-# offscreen platform; locales makes the Russian user's locale. Perl runs
-# Qt's build scripts.
+# status 1 ("failed to map the shared user data"). The program carries
+# Roboto Condensed (fonts-roboto-unhinted). The Wine prefix gets the faces a
+# stock Windows has: Wine's own (fonts-wine), and stand-ins of Arial's,
+# Times New Roman's, Courier New's and Microsoft Sans Serif's metrics made
+# from the Liberation faces under those names with fontTools
+# (desktops/wine-prefix.sh). locales makes the Russian user's locale. Perl
+# runs Qt's build scripts.
 windows_packages=(
     cmake g++ ninja-build dpkg-dev xz-utils perl
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
     g++-mingw-w64-x86-64-posix
     wine wine64 wine64-preloader fonts-wine nsis locales
-    fonts-liberation fonts-liberation2 fonts-dejavu-core "${narrow_face_package[@]}" fontconfig
+    fonts-roboto-unhinted fonts-liberation fontconfig python3-fonttools
     xvfb xauth x11-utils openbox xdotool imagemagick tesseract-ocr python3-pil
 )
 
-# A fresh Debian 12 root for trying the commands and the package as a new
+# A fresh Debian 12 or 13 root for trying the commands and the package as a new
 # user meets them, and a desktop to see the program's window from outside.
 fresh_packages=(
     debootstrap debian-archive-keyring gpgv util-linux procps git

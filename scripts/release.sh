@@ -135,7 +135,7 @@ git archive --format=tar.gz --prefix="lifespan-$version/" -o "dist/lifespan-$ver
 # also the Qt kit, by its folder's name and a digest of its files.
 buildinfo=dist/lifespan_$version.buildinfo
 roots=(cmake make g++ binutils libc6-dev qt6-base-dev qt6-base-dev-tools dpkg-dev rpm git gzip tar
-    fonts-liberation fonts-liberation2)
+    fonts-roboto-unhinted fonts-liberation)
 if [ "$windows" = yes ]; then
     roots+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev nsis ninja-build
         strip-nondeterminism)

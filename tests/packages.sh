@@ -78,15 +78,14 @@ rpm_requires=$(rpm -qp --requires "$rpm" | sed 's/ .*//')
 while read -r list wanted; do
     grep -qxF "$wanted" <<<"${!list}" || fail "$list lacks $wanted"
 done <<'TABLE'
-deb_depends fonts-liberation-sans-narrow|fonts-liberation
+deb_depends fonts-roboto-unhinted
 deb_depends fonts-liberation
 deb_depends fonts-dejavu-core
 deb_depends libqt6widgets6
 rpm_requires qt6-qtbase
 rpm_requires qt6-qtbase-gui
-rpm_requires liberation-sans-fonts
+rpm_requires google-roboto-condensed-fonts
 rpm_requires liberation-serif-fonts
-rpm_requires liberation-narrow-fonts
 rpm_requires dejavu-sans-fonts
 rpm_requires libQt6Widgets.so.6()(64bit)
 TABLE

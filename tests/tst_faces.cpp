@@ -80,7 +80,7 @@ public:
         const auto characters = desktop == Desktop::NoCyrillic ? renamedface::Characters::AsciiOnly
                                                                 : renamedface::Characters::AsInstalled;
         const std::pair<QString, QString> names[] = {
-            {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("MS Sans Serif")},
+            {QStringLiteral("Roboto Condensed"), QStringLiteral("MS Sans Serif")},
             {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")}};
         for (const auto &[sameMetrics, designed] : names) {
             const QByteArray data = renamedface::fontData(sameMetrics, designed, characters);
@@ -163,7 +163,8 @@ private slots:
             const QString family = loaded.section(QLatin1Char(' '), 0, -2);
             // Only the designs' faces: the toolkit finds the desktop's own
             // font under more than one name.
-            if (family.startsWith(QLatin1String("Liberation")) || family == QLatin1String("MS Sans Serif")
+            if (family.startsWith(QLatin1String("Liberation")) || family == QLatin1String("Roboto Condensed")
+                || family == QLatin1String("MS Sans Serif")
                 || family == QLatin1String("Times New Roman")) {
                 ++designed;
                 QVERIFY2(shown.contains(loaded), qPrintable(loaded + QLatin1String(" is not shown")));
@@ -187,27 +188,27 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString sans = QStringLiteral("MS Sans Serif");
         const QString serif = QStringLiteral("Times New Roman");
-        const QString narrow = QStringLiteral("Liberation Sans Narrow");
+        const QString condensed = QStringLiteral("Roboto Condensed");
         const QString liberationSerif = QStringLiteral("Liberation Serif");
-        QTest::newRow("missing: statement") << Desktop::Missing << false << "CheckBox1" << narrow;
-        QTest::newRow("missing: wrapped statement") << Desktop::Missing << false << "CheckBox8" << narrow;
-        QTest::newRow("missing: result") << Desktop::Missing << false << "Label1" << narrow;
+        QTest::newRow("missing: statement") << Desktop::Missing << false << "CheckBox1" << condensed;
+        QTest::newRow("missing: wrapped statement") << Desktop::Missing << false << "CheckBox8" << condensed;
+        QTest::newRow("missing: result") << Desktop::Missing << false << "Label1" << condensed;
         QTest::newRow("missing: credit") << Desktop::Missing << false << "Label5" << liberationSerif;
         QTest::newRow("missing: link") << Desktop::Missing << false << "LinkLabel1" << liberationSerif;
         QTest::newRow("missing: main window") << Desktop::Missing << false << "Form1" << liberationSerif;
-        QTest::newRow("missing: about text") << Desktop::Missing << true << "Memo1" << narrow;
-        QTest::newRow("missing: about button") << Desktop::Missing << true << "Button1" << narrow;
+        QTest::newRow("missing: about text") << Desktop::Missing << true << "Memo1" << condensed;
+        QTest::newRow("missing: about button") << Desktop::Missing << true << "Button1" << condensed;
         QTest::newRow("installed: statement") << Desktop::Installed << false << "CheckBox1" << sans;
         QTest::newRow("installed: result") << Desktop::Installed << false << "Label1" << sans;
         QTest::newRow("installed: link") << Desktop::Installed << false << "LinkLabel1" << serif;
         QTest::newRow("installed: main window") << Desktop::Installed << false << "Form1" << serif;
         QTest::newRow("installed: about text") << Desktop::Installed << true << "Memo1" << sans;
-        QTest::newRow("bitmap: statement") << Desktop::Bitmap << false << "CheckBox1" << narrow;
+        QTest::newRow("bitmap: statement") << Desktop::Bitmap << false << "CheckBox1" << condensed;
         QTest::newRow("bitmap: credit") << Desktop::Bitmap << false << "Label5" << liberationSerif;
-        QTest::newRow("bitmap: about button") << Desktop::Bitmap << true << "Button1" << narrow;
-        QTest::newRow("no Cyrillic: statement") << Desktop::NoCyrillic << false << "CheckBox1" << narrow;
+        QTest::newRow("bitmap: about button") << Desktop::Bitmap << true << "Button1" << condensed;
+        QTest::newRow("no Cyrillic: statement") << Desktop::NoCyrillic << false << "CheckBox1" << condensed;
         QTest::newRow("no Cyrillic: link") << Desktop::NoCyrillic << false << "LinkLabel1" << liberationSerif;
-        QTest::newRow("no Cyrillic: about text") << Desktop::NoCyrillic << true << "Memo1" << narrow;
+        QTest::newRow("no Cyrillic: about text") << Desktop::NoCyrillic << true << "Memo1" << condensed;
     }
 
     void faces()

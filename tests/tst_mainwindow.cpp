@@ -71,19 +71,34 @@ private slots:
         QVERIFY(!b->isChecked());
         QVERIFY(b->isEnabled());
 
-        // The whole caption must be readable inside the box.
+        // The whole caption must be readable inside the box: a line no
+        // wider than the room beside the indicator; wrapped lines whose
+        // letters, as drawn, do not reach both the box's top and its bottom
+        // row, as a caption too tall for its box, centred, does.
         const QFontMetrics metrics(b->font());
         QStyleOptionButton option;
         option.initFrom(b);
         option.text = b->text();
         const QRect textArea = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, b);
-        const QRect needed = metrics.boundingRect(textArea, Qt::TextWordWrap, b->text());
         if (wrap) {
-            QVERIFY2(needed.height() <= b->height(), qPrintable(QString::number(needed.height())));
+            const QImage drawn = b->grab().toImage();
+            const int background = qGray(b->palette().color(QPalette::Window).rgb());
+            const int ink = qGray(b->palette().color(QPalette::WindowText).rgb());
+            const auto inked = [&](int y) {
+                for (int x = textArea.left(); x <= textArea.right(); ++x) {
+                    if (std::abs(qGray(drawn.pixel(x, y)) - background) >= std::abs(ink - background) / 2)
+                        return true;
+                }
+                return false;
+            };
+            QVERIFY2(!(inked(0) && inked(drawn.height() - 1)), "letters reach both the top and the bottom row");
         } else {
             QVERIFY2(metrics.horizontalAdvance(b->text()) <= textArea.width(),
                      qPrintable(QString("%1 > %2").arg(metrics.horizontalAdvance(b->text())).arg(textArea.width())));
         }
+        const controls::WrapCheckBox::CaptionRoom room = b->captionRoom();
+        QVERIFY2(room.needed <= room.available,
+                 qPrintable(QString("the box reports %1 needed of %2").arg(room.needed).arg(room.available)));
     }
 
     void labels_data()

@@ -31,8 +31,8 @@ private slots:
     // window's font of -11 becomes -14, and the controls grow by the text
     // height of the window's face at 14 px over its height at 11 px, as
     // measured with the faces installed for the tests: Liberation Serif
-    // (the main window's Times New Roman) 15 over 12, Liberation Sans Narrow
-    // (the About window's MS Sans Serif) 16 over 12. Places and sizes are
+    // (the main window's Times New Roman) 15 over 12, Roboto Condensed
+    // (the About window's MS Sans Serif) 19 over 15. Places and sizes are
     // rounded to the nearest pixel, and a control's font to whole points.
     void controls_data()
     {
@@ -53,9 +53,9 @@ private slots:
         QTest::newRow("credit") << false << "Label5" << QRect(8, 488, 201, 15) << 13
                                 << QRect(10, 610, 251, 19) << 17;
         QTest::newRow("about text") << true << "Memo1" << QRect(8, 8, 505, 153) << 16
-                                    << QRect(11, 11, 673, 204) << 22;
+                                    << QRect(10, 10, 640, 194) << 22;
         QTest::newRow("about button") << true << "Button1" << QRect(88, 176, 337, 25) << 13
-                                      << QRect(117, 235, 450, 33) << 18;
+                                      << QRect(111, 223, 427, 32) << 17;
     }
 
     void controls()
@@ -91,8 +91,8 @@ private slots:
         // The faces measure as the expected places assume.
         QFont asDesigned = window->font();
         asDesigned.setPixelSize(11);
-        QCOMPARE(QFontMetrics(asDesigned).height(), 12);
-        QCOMPARE(QFontMetrics(window->font()).height(), about ? 16 : 15);
+        QCOMPARE(QFontMetrics(asDesigned).height(), about ? 15 : 12);
+        QCOMPARE(QFontMetrics(window->font()).height(), about ? 19 : 15);
 
         expectPlace(control, at120);
         QCOMPARE(control->font().pixelSize(), pixelsAt120);

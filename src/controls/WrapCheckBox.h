@@ -22,12 +22,24 @@ public:
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool on);
 
+    // The room the caption takes beside the indicator, against the room it
+    // has: its width for a caption on one line, the height of its lines
+    // for a wrapped one.
+    struct CaptionRoom
+    {
+        int needed;
+        int available;
+    };
+    CaptionRoom captionRoom() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
     void nextCheckState() override;
 
 private:
+    QRect captionArea() const;
+
     bool m_wordWrap = false;
 };
 

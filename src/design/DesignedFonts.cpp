@@ -3,6 +3,8 @@
 
 #include "DesignedFonts.h"
 
+#include "BundledFaces.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
@@ -24,11 +26,13 @@ constexpr char FontHeightProperty[] = "fontHeight";
 
 // The faces the designs name, each with installed faces of the same
 // metrics for a desktop that lacks it: the statements must fit their boxes.
-// Liberation Sans Narrow is the only face at hand whose captions fit (the
-// widest statement needs 302 of 331 pixels at 12 px; Liberation Sans needs
-// 368, DejaVu Sans 426); Microsoft Sans Serif, the scalable face Windows
-// ships beside its bitmap MS Sans Serif, is what every Windows has.
-// Liberation Serif keeps Times New Roman's advances.
+// Roboto Condensed draws the designed headings within 2 % of their designed
+// widths, and every statement fits its box (the widest needs 328 of 330
+// pixels at 12 px, Liberation Sans 368, DejaVu Sans 426); the program
+// carries it where the system has no package of it (BundledFaces.h).
+// Microsoft Sans Serif, the scalable face Windows ships beside its bitmap
+// MS Sans Serif, is what every Windows has, though not every statement
+// fits in it. Liberation Serif keeps Times New Roman's advances.
 struct DesignedFace
 {
     QLatin1StringView name;
@@ -36,7 +40,7 @@ struct DesignedFace
 };
 constexpr DesignedFace DesignedFaces[] = {
     {QLatin1StringView("MS Sans Serif"),
-     {QLatin1StringView("Liberation Sans Narrow"), QLatin1StringView("Microsoft Sans Serif")}},
+     {QLatin1StringView("Roboto Condensed"), QLatin1StringView("Microsoft Sans Serif")}},
     {QLatin1StringView("Times New Roman"), {QLatin1StringView("Liberation Serif")}},
 };
 
@@ -72,6 +76,7 @@ QString installedFace(const DesignedFace &designedFace)
 
 DesignedFontsOnSetup::DesignedFontsOnSetup()
 {
+    registerBundledFaces();
     m_faces.resize(std::size(DesignedFaces));
     QCoreApplication::instance()->installEventFilter(this);
 }

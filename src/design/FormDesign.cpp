@@ -3,7 +3,6 @@
 
 #include "FormDesign.h"
 
-#include "CaptionFit.h"
 #include "ScreenScaling.h"
 #include "WindowPlacement.h"
 
@@ -36,7 +35,6 @@ void setUp(QWidget *form, QWidget *canvas)
     const QScreen *screen = form->screen();
     scaleToScreen(form, canvas, screen ? screen->logicalDotsPerInchY() : 96.0);
     sizeLabelsToText(canvas);
-    reportCaptionFit(canvas);
 
     const QRect outer = form->property("outerGeometry").toRect();
     if (outer.isValid()) {

@@ -14,8 +14,7 @@ namespace design {
 
 // Everything a window built from a design needs after setupUi, whose
 // fonts DesignedFontsOnSetup has given as it ran: scaling to the screen,
-// labels sized to their texts, a word where a caption does not fit
-// (CaptionFit), and its designed place and outer size (from the "outerGeometry"
+// labels sized to their texts, and its designed place and outer size (from the "outerGeometry"
 // property, frame included).
 void setUp(QWidget *form, QWidget *canvas);
 

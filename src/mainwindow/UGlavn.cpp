@@ -6,6 +6,7 @@
 #include "ui_UGlavn.h"
 
 #include "Announcer.h"
+#include "CaptionFit.h"
 #include "DesignedFonts.h"
 #include "FormDesign.h"
 #include "MenuBarKeys.h"
@@ -30,6 +31,7 @@ TForm1::TForm1(QWidget *parent)
     // reaches it where a screen reader keeps a lone Alt from doing so.
     controls::selectOnF10(ui->MainMenu1);
     design::setUp(this, ui->Canvas);
+    controls::reportCaptionFit(ui->Canvas);
     m_resultAnnouncer = new controls::Announcer(QStringLiteral(LIFESPAN_APP_ID ".Estimate"), ui->Canvas);
     ui->CheckBox1->setFocus();
     FormCreate();
