@@ -63,8 +63,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(LIFESPAN_NOTICES ${PROJECT_BINARY_DIR}/generated/THIRD-PARTY-NOTICES.txt)
 add_custom_command(OUTPUT ${LIFESPAN_NOTICES}
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/windows/notices.py
-        ${LIFESPAN_NOTICES} ${Qt6_VERSION} ${qt_attributions} ${runtime_parts}
-    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/windows/notices.py ${qt_attributions}
+        ${LIFESPAN_NOTICES} ${Qt6_VERSION} ${qt_attributions} "${LIFESPAN_BUNDLED_FACES}" ${runtime_parts}
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/windows/notices.py ${qt_attributions} ${LIFESPAN_BUNDLED_FACES}
     COMMENT "Writing the notices of the third-party software in the program"
     VERBATIM)
 add_custom_target(lifespan_notices ALL DEPENDS ${LIFESPAN_NOTICES})

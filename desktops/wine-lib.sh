@@ -6,6 +6,12 @@
 # (tests/windows/wine-run.sh, windows-e2e.sh and russian-windows.sh,
 # bench/windows.sh); sourced.
 
+# Wine lends a Windows program every face of the Linux machine through
+# fontconfig, faces no Windows has. Given a fontconfig that knows none, its
+# programs see only the faces in their prefix (desktops/wine-prefix.sh).
+export FONTCONFIG_FILE
+FONTCONFIG_FILE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/no-system-fonts.conf
+
 # A Linux path as Windows programs under Wine see it: on drive Z:.
 windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 

@@ -58,6 +58,15 @@ Q_DECLARE_METATYPE(Desktop)
 
 namespace {
 
+// Every Windows has Times New Roman (the suites' Wine prefix a stand-in of
+// it under that name); Debian's desktops have Liberation Serif of its
+// metrics instead. No desktop has a scalable MS Sans Serif.
+#ifdef Q_OS_WIN
+constexpr bool TimesNewRomanInstalled = true;
+#else
+constexpr bool TimesNewRomanInstalled = false;
+#endif
+
 // The designs' faces, registered for one case and gone again with it (the
 // windows built on them first).
 class RegisteredFaces
@@ -79,10 +88,10 @@ public:
         // The faces of the same metrics, under the designed names.
         const auto characters = desktop == Desktop::NoCyrillic ? renamedface::Characters::AsciiOnly
                                                                 : renamedface::Characters::AsInstalled;
-        const std::pair<QString, QString> names[] = {
-            {QStringLiteral("Roboto Condensed"), QStringLiteral("MS Sans Serif")},
-            {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")}};
-        for (const auto &[sameMetrics, designed] : names) {
+        QList<std::pair<QString, QString>> names = {{QStringLiteral("Roboto Condensed"), QStringLiteral("MS Sans Serif")}};
+        if (!TimesNewRomanInstalled)
+            names.append({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")});
+        for (const auto &[sameMetrics, designed] : std::as_const(names)) {
             const QByteArray data = renamedface::fontData(sameMetrics, designed, characters);
             QVERIFY2(!data.isEmpty(), qPrintable(sameMetrics + QLatin1String(" is not installed")));
             QVERIFY(keep(QFontDatabase::addApplicationFontFromData(data)));
@@ -189,13 +198,15 @@ private slots:
         const QString sans = QStringLiteral("MS Sans Serif");
         const QString serif = QStringLiteral("Times New Roman");
         const QString condensed = QStringLiteral("Roboto Condensed");
-        const QString liberationSerif = QStringLiteral("Liberation Serif");
+        // The serif face drawn here: Times New Roman where the desktop has
+        // it, as every desktop below then does, else Liberation Serif.
+        const QString serifHere = TimesNewRomanInstalled ? serif : QStringLiteral("Liberation Serif");
         QTest::newRow("missing: statement") << Desktop::Missing << false << "CheckBox1" << condensed;
         QTest::newRow("missing: wrapped statement") << Desktop::Missing << false << "CheckBox8" << condensed;
         QTest::newRow("missing: result") << Desktop::Missing << false << "Label1" << condensed;
-        QTest::newRow("missing: credit") << Desktop::Missing << false << "Label5" << liberationSerif;
-        QTest::newRow("missing: link") << Desktop::Missing << false << "LinkLabel1" << liberationSerif;
-        QTest::newRow("missing: main window") << Desktop::Missing << false << "Form1" << liberationSerif;
+        QTest::newRow("missing: credit") << Desktop::Missing << false << "Label5" << serifHere;
+        QTest::newRow("missing: link") << Desktop::Missing << false << "LinkLabel1" << serifHere;
+        QTest::newRow("missing: main window") << Desktop::Missing << false << "Form1" << serifHere;
         QTest::newRow("missing: about text") << Desktop::Missing << true << "Memo1" << condensed;
         QTest::newRow("missing: about button") << Desktop::Missing << true << "Button1" << condensed;
         QTest::newRow("installed: statement") << Desktop::Installed << false << "CheckBox1" << sans;
@@ -204,10 +215,10 @@ private slots:
         QTest::newRow("installed: main window") << Desktop::Installed << false << "Form1" << serif;
         QTest::newRow("installed: about text") << Desktop::Installed << true << "Memo1" << sans;
         QTest::newRow("bitmap: statement") << Desktop::Bitmap << false << "CheckBox1" << condensed;
-        QTest::newRow("bitmap: credit") << Desktop::Bitmap << false << "Label5" << liberationSerif;
+        QTest::newRow("bitmap: credit") << Desktop::Bitmap << false << "Label5" << serifHere;
         QTest::newRow("bitmap: about button") << Desktop::Bitmap << true << "Button1" << condensed;
         QTest::newRow("no Cyrillic: statement") << Desktop::NoCyrillic << false << "CheckBox1" << condensed;
-        QTest::newRow("no Cyrillic: link") << Desktop::NoCyrillic << false << "LinkLabel1" << liberationSerif;
+        QTest::newRow("no Cyrillic: link") << Desktop::NoCyrillic << false << "LinkLabel1" << serifHere;
         QTest::newRow("no Cyrillic: about text") << Desktop::NoCyrillic << true << "Memo1" << condensed;
     }
 
@@ -225,11 +236,12 @@ private slots:
         QWidget *window = inAbout ? static_cast<QWidget *>(about.get()) : mainWindow.get();
         if (desktop == Desktop::Missing) {
             // The suites' desktops (Debian's, and the offscreen one under
-            // Wine) have neither designed face.
+            // Wine) lack MS Sans Serif, and Debian's Times New Roman.
             const QStringList installed = QFontDatabase::families();
-            for (const char *designed : {"MS Sans Serif", "Times New Roman"})
-                QVERIFY2(!installed.contains(QLatin1String(designed), Qt::CaseInsensitive),
-                         qPrintable(QLatin1String(designed) + QLatin1String(" is installed here")));
+            QVERIFY2(!installed.contains(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive),
+                     "MS Sans Serif is installed here");
+            QCOMPARE(installed.contains(QLatin1String("Times New Roman"), Qt::CaseInsensitive),
+                     TimesNewRomanInstalled);
         } else {
             faces.add(desktop);
             if (QTest::currentTestFailed())

@@ -5,12 +5,15 @@
 """Writes the notices of the third-party software that the Windows program
 carries, linked in statically:
 
-    notices.py OUT QT_VERSION QT_ATTRIBUTIONS.json RUNTIME-PART...
+    notices.py OUT QT_VERSION QT_ATTRIBUTIONS.json FACES RUNTIME-PART...
 
 QT_ATTRIBUTIONS.json is the kit's record of Qt's components compiled into a
-program (scripts/kit-attributions.py). Each RUNTIME-PART is a library or
-object of MinGW-w64's runtime that the program links; the notice of each
-comes from the copyright file of the Debian package that provides it.
+program (scripts/kit-attributions.py). FACES lists the font files compiled
+into the program, separated by ";" (empty for none). Each RUNTIME-PART is a
+library or object of MinGW-w64's runtime that the program links. The
+notice of each face and runtime part comes from the copyright file of the
+Debian package that provides it; a face's licence, which such a file only
+names, is given in full from Debian's common licences.
 """
 
 import json
@@ -33,14 +36,32 @@ def package_version(package):
                           check=True, capture_output=True, text=True).stdout
 
 
+def copyright_text(package):
+    with open(f"/usr/share/doc/{package}/copyright", encoding="utf-8") as file:
+        return file.read().strip() + "\n"
+
+
+def main_licence(copyright):
+    """The licence of a Debian copyright file's "Files: *" stanza."""
+    for stanza in copyright.split("\n\n"):
+        fields = dict(line.split(": ", 1) for line in stanza.splitlines() if ": " in line and line[0] != " ")
+        if fields.get("Files", "").strip() == "*":
+            return fields["License"].strip()
+    sys.exit("notices: the copyright file has no stanza for all its files")
+
+
 def heading(text, underline):
     return f"{text}\n{underline * len(text)}\n\n"
 
 
-def main(out, qt_version, attributions, *runtime_parts):
+def main(out, qt_version, attributions, faces, *runtime_parts):
     with open(attributions, encoding="utf-8") as file:
         record = json.load(file)
     components = record["components"]
+
+    face_packages = {}
+    for face in (path for path in faces.split(";") if path):
+        face_packages.setdefault(debian_package(face), []).append(face.rsplit("/", 1)[-1])
 
     packages = {}
     for part in runtime_parts:
@@ -48,9 +69,7 @@ def main(out, qt_version, attributions, *runtime_parts):
     # The GCC packages share one copyright file: each text is given once.
     runtime = {}
     for package in sorted(packages):
-        with open(f"/usr/share/doc/{package}/copyright", encoding="utf-8") as file:
-            text = file.read().strip() + "\n"
-        runtime.setdefault(text, []).append(package)
+        runtime.setdefault(copyright_text(package), []).append(package)
 
     parts = [heading("Third-party software in Lifespan.exe", "="), f"""\
 Lifespan is free software under the GNU General Public License, version 3
@@ -63,6 +82,9 @@ linked into it; each is under its own licence, given in full below.
     for component in components:
         version = f" {component['version']}" if component["version"] else ""
         parts.append(f"- {component['name']}{version}: {component['licence_id'] or component['licence']}\n")
+    for package, files in face_packages.items():
+        parts.append(f"- {package} {package_version(package)} (Debian), a face: {', '.join(files)}: "
+                     f"{main_licence(copyright_text(package))}\n")
     for packages_of_text in runtime.values():
         for package in packages_of_text:
             parts.append(f"- {package} {package_version(package)} (Debian): {', '.join(packages[package])}\n")
@@ -89,6 +111,15 @@ Qt kit come with its source archive (docs/windows.md, "Static linking").
         for text in component["licence_texts"]:
             parts.append(text + "\n")
 
+    for package, files in face_packages.items():
+        copyright = copyright_text(package)
+        licence = main_licence(copyright)
+        parts.append(heading(f"The face {', '.join(files)}: {package} {package_version(package)}", "-"))
+        parts.append("As the Debian package's copyright file gives it:\n\n")
+        parts.append(copyright + "\n")
+        with open(f"/usr/share/common-licenses/{licence}", encoding="utf-8") as file:
+            parts.append(f"The {licence} licence, in full:\n\n{file.read().strip()}\n\n")
+
     for text, packages_of_text in runtime.items():
         names = ", ".join(f"{package} {package_version(package)}" for package in packages_of_text)
         parts.append(heading(f"The compiler's runtime: {names}", "-"))
@@ -100,6 +131,6 @@ Qt kit come with its source archive (docs/windows.md, "Static linking").
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 5:
-        sys.exit("usage: notices.py OUT QT_VERSION QT_ATTRIBUTIONS.json RUNTIME-PART...")
+    if len(sys.argv) < 6:
+        sys.exit("usage: notices.py OUT QT_VERSION QT_ATTRIBUTIONS.json FACES RUNTIME-PART...")
     main(*sys.argv[1:])

@@ -49,9 +49,9 @@ set_tests_properties(windows_e2e PROPERTIES LABELS windows TIMEOUT 900
     ENVIRONMENT "LIFESPAN_EARLIER_INSTALLER=${earlier}/lifespan-0.9.0-win64.exe;LIFESPAN_UIA_RECORDER=$<TARGET_FILE:lifespan_uia_recorder>;LIFESPAN_E2E_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts/windows_e2e")
 
 # The main window's boxes and labels on Qt's Windows platform, with the faces
-# Wine offers as Windows' own (the offscreen suites read the Liberation faces
-# from a folder of their own): in the Western code page, where MS Sans Serif
-# lacks Cyrillic, and in the Russian one, where the bitmap face holds it.
+# a stock Windows has (desktops/wine-prefix.sh): in the Western code page,
+# where MS Sans Serif lacks Cyrillic, and in the Russian one, where the
+# bitmap face holds it.
 # Each in a copy of its prefix (private-prefix.sh): Wine's desktop belongs
 # to a prefix, and on an X server of their own these suites share it with
 # nobody.
@@ -76,3 +76,13 @@ add_test(NAME tst_windows_style
     COMMAND ${on_windows_platform} ${PROJECT_SOURCE_DIR}/desktops/private-prefix.sh ${LIFESPAN_WINEPREFIX}
         ${wine_run} $<TARGET_FILE:tst_windows_style>)
 set_tests_properties(tst_windows_style PROPERTIES LABELS windows FIXTURES_REQUIRED wine)
+
+# The faces on Qt's Windows platform, in the prefix that has only what a
+# stock Windows has: no face of the Linux machine, and the statements whole
+# in the face the program carries.
+add_executable(tst_windows_faces ${CMAKE_CURRENT_LIST_DIR}/tst_windows_faces.cpp)
+target_link_libraries(tst_windows_faces PRIVATE Qt6::Test lifespan_mainwindow lifespan_controls)
+add_test(NAME tst_windows_faces
+    COMMAND ${on_windows_platform} ${PROJECT_SOURCE_DIR}/desktops/private-prefix.sh ${LIFESPAN_WINEPREFIX}
+        ${wine_run} $<TARGET_FILE:tst_windows_faces>)
+set_tests_properties(tst_windows_faces PROPERTIES LABELS windows FIXTURES_REQUIRED wine)

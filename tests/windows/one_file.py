@@ -34,7 +34,7 @@ WINDOWS_OWN = {
 # Strings that only a given component puts into a program, and the name
 # under which its notice gives it.
 MARKERS = [
-    (rb"inflate 1\.2\.\d+ Copyright", "(zlib)"),
+    (rb"inflate 1\.[23]\.\d+ Copyright", "(zlib)"),
     (rb"libpng version 1\.6", "LibPNG"),
     (rb"FREETYPE_PROPERTIES", "Freetype 2"),
     (rb"HB_SHAPER_LIST", "HarfBuzz"),
@@ -47,6 +47,12 @@ MARKERS = [
 def read(path):
     with open(path, "rb") as file:
         return file.read()
+
+
+def read_notices():
+    with zipfile.ZipFile(ARCHIVE) as archive:
+        return next(archive.read(name) for name in archive.namelist()
+                    if name.endswith("/THIRD-PARTY-NOTICES.txt")).decode("utf-8")
 
 
 class OneFile(unittest.TestCase):
@@ -79,14 +85,20 @@ class OneFile(unittest.TestCase):
 
     def test_every_component_found_in_the_program_has_a_notice(self):
         program = read(PROGRAM)
-        with zipfile.ZipFile(ARCHIVE) as archive:
-            notices = next(archive.read(name) for name in archive.namelist()
-                           if name.endswith("/THIRD-PARTY-NOTICES.txt")).decode("utf-8")
+        notices = read_notices()
         self.assertIn("GNU LESSER GENERAL PUBLIC LICENSE", notices)
         for marker, name in MARKERS:
             with self.subTest(component=name):
                 self.assertRegex(program, marker, "the marker is gone: update the table")
                 self.assertIn(name, notices)
+
+    def test_the_carried_face_has_its_notice(self):
+        # The face goes in compressed among the resources, where no string
+        # of it can be found: its notice and licence are looked for alone.
+        notices = read_notices()
+        self.assertIn("RobotoCondensed-Regular.ttf", notices)
+        self.assertIn("Copyright: 2015, Google Inc.", notices)
+        self.assertIn("Apache License\n                           Version 2.0", notices)
 
 
 if __name__ == "__main__":
