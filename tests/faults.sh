@@ -83,6 +83,16 @@ start_fails "QT_QPA_PLATFORM names no plug-in" \
 start_fails "-platform names no plug-in" \
     'no Qt platform plug-in "foo" is installed (-platform foo): leave out -platform, or give it one that is: ' \
     "${nowhere[@]}" DISPLAY=":$dead_display" "$program" -platform foo
+# Qt's Wayland plug-in, there and loaded, finds no compositor; XDG_RUNTIME_DIR
+# is set, as in every session, so that the Wayland library does not
+# complain of it on stderr itself.
+if compgen -G "$qt_plugins/platforms/*wayland*" >/dev/null; then
+    start_fails "Wayland asked for, no compositor" \
+        "no usable display (DISPLAY=:$dead_display, WAYLAND_DISPLAY=unset) for the platform plug-in \"wayland\" (QT_QPA_PLATFORM=wayland)" \
+        "${nowhere[@]}" DISPLAY=":$dead_display" XDG_RUNTIME_DIR="$scratch" QT_QPA_PLATFORM=wayland "$program"
+else
+    echo "SKIP: Wayland asked for, no compositor: no Wayland plug-in in $qt_plugins/platforms (Debian's qt6-wayland)"
+fi
 start_fails "Wayland asked for, its plug-in not installed" \
     'no Qt platform plug-in "wayland" is installed (QT_QPA_PLATFORM=wayland): install qt6-wayland' \
     "${nowhere[@]}" DISPLAY=":$dead_display" QT_QPA_PLATFORM=wayland "$broken_qt/lifespan"

@@ -85,7 +85,7 @@ QString whyNoWindow(const QString &fatal)
         const PlatformPlugin plugin = loadPlatformPlugin(name);
         switch (plugin.state) {
         case PluginState::Loadable:
-            return QString::fromStdString(unreachableWindowSystem(name.toStdString()));
+            return QString::fromStdString(unreachableWindowSystem(name.toStdString(), request.setting.toStdString()));
         case PluginState::Unloadable:
             if (unloadable.isEmpty())
                 unloadable = cannotLoad(name, plugin.loadError);

@@ -11,7 +11,8 @@
 // The window system the platform plug-in, loaded, failed to reach, as the
 // user can check it: on X11 and Wayland systems the displays named in the
 // environment; on Windows, which is its own window system, the plug-in.
-std::string unreachableWindowSystem(const std::string &plugin);
+// `setting` is how the user asked for the plug-in, or empty where Qt chose.
+std::string unreachableWindowSystem(const std::string &plugin, const std::string &setting);
 
 // The package that brings a platform plug-in, where the program knows it;
 // else empty.

@@ -16,10 +16,14 @@ std::string valueOf(const char *name)
 
 } // namespace
 
-std::string unreachableWindowSystem(const std::string &)
+std::string unreachableWindowSystem(const std::string &plugin, const std::string &setting)
 {
-    return "no usable display (DISPLAY=" + valueOf("DISPLAY") + ", WAYLAND_DISPLAY="
+    std::string text = "no usable display (DISPLAY=" + valueOf("DISPLAY") + ", WAYLAND_DISPLAY="
         + valueOf("WAYLAND_DISPLAY") + ")";
+    // A plug-in asked for by name reaches only its own kind of display.
+    if (!setting.empty())
+        text += " for the platform plug-in \"" + plugin + "\" (" + setting + ")";
+    return text;
 }
 
 // The Wayland plug-ins come apart from the rest of Qt, and the program's

@@ -10,9 +10,12 @@
 
 #include <windows.h>
 
-std::string unreachableWindowSystem(const std::string &plugin)
+std::string unreachableWindowSystem(const std::string &plugin, const std::string &setting)
 {
-    return "Qt's platform plug-in \"" + plugin + "\" did not start";
+    std::string text = "Qt's platform plug-in \"" + plugin + "\" did not start";
+    if (!setting.empty())
+        text += " (" + setting + ")";
+    return text;
 }
 
 // The program carries its platform plug-in: there is nothing to install.
