@@ -3,12 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The built program under faults, used from outside:
-#   tests/faults.sh PATH/TO/lifespan
-# - no display, or a display that does not answer: one line, status 1, no core
+#   tests/faults.sh PATH/TO/lifespan QT-PLUGINS-FOLDER
+# - a window that cannot be opened: one line that names what failed (no
+#   display, a platform plug-in not installed, one that cannot be loaded),
+#   status 1, no core
 # - arguments the toolkit does not know: ignored
 # - SIGTERM, SIGINT, SIGHUP: a clean end with status 0
 set -uo pipefail
 program=$1
+qt_plugins=$2
 failures=0
 scratch=$(mktemp -d)
 pid=
@@ -27,22 +30,75 @@ while [ -e "/tmp/.X11-unix/X$dead_display" ] || [ -e "/tmp/.X$dead_display-lock"
     dead_display=$((dead_display + 1))
 done
 
-for case in "no DISPLAY" "dead display"; do
-    if [ "$case" = "no DISPLAY" ]; then
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >"$out" 2>"$err"
-    else
-        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$dead_display" "$program" >"$out" 2>"$err"
-    fi
-    status=$?
+# A Qt without its Wayland plug-ins and with an X11 plug-in that needs a
+# library that is not there, as a system missing qt6-wayland or one of
+# the X11 plug-in's libraries has them: a copy of the program whose qt.conf
+# takes its plug-ins from a folder of its own.
+broken_qt=$scratch/broken-qt
+mkdir -p "$broken_qt/plugins/platforms"
+cp "$program" "$broken_qt/"
+printf '[Paths]\nPlugins = plugins\n' >"$broken_qt/qt.conf"
+for plugin in "$qt_plugins"/platforms/*.so; do
+    case $(basename "$plugin") in
+    *wayland*) ;;
+    libqxcb.so) python3 - "$plugin" "$broken_qt/plugins/platforms/libqxcb.so" <<'PY' || fail "the X11 plug-in names no libQt6XcbQpa to break"
+import sys
+# The name of a library it needs, changed in the copy to one nobody has.
+data = open(sys.argv[1], "rb").read()
+assert data.count(b"libQt6XcbQpa.so") == 1
+open(sys.argv[2], "wb").write(data.replace(b"libQt6XcbQpa.so", b"libQt6XcbGon.so"))
+PY
+        ;;
+    *) ln -s "$plugin" "$broken_qt/plugins/platforms/" ;;
+    esac
+done
+
+# start_fails CASE EXPECTED COMMAND...: the program, started by COMMAND,
+# ends with status 1 and one line on stderr that begins with the words
+# every such line has, then EXPECTED.
+start_fails() {
+    local case=$1 expected="lifespan: cannot open a window: $2"
+    shift 2
+    "$@" >"$out" 2>"$err"
+    local status=$? lines
     lines=$(grep -c '' "$err")
-    if [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] && grep -q '^lifespan: cannot open a window' "$err" \
+    if [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] && [ "$(head -c ${#expected} "$err")" = "$expected" ] \
         && [ ! -s "$out" ]; then
         pass "$case: $(cat "$err")"
     else
-        fail "$case: status $status, $lines lines on stderr:"
-        sed 's/^/    /' "$err"
+        fail "$case: status $status, $lines lines on stderr, expected status 1 and one line beginning"
+        echo "    $expected"
+        said
     fi
-done
+}
+nowhere=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
+start_fails "no DISPLAY" "no usable display (DISPLAY=unset, WAYLAND_DISPLAY=unset)" \
+    "${nowhere[@]}" "$program"
+start_fails "dead display" "no usable display (DISPLAY=:$dead_display, WAYLAND_DISPLAY=unset)" \
+    "${nowhere[@]}" DISPLAY=":$dead_display" "$program"
+# The display is not to blame in these: each has one that might answer.
+start_fails "QT_QPA_PLATFORM names no plug-in" \
+    'no Qt platform plug-in "foo" is installed (QT_QPA_PLATFORM=foo): unset QT_QPA_PLATFORM, or set it to one that is: ' \
+    "${nowhere[@]}" DISPLAY=":$dead_display" QT_QPA_PLATFORM=foo "$program"
+start_fails "-platform names no plug-in" \
+    'no Qt platform plug-in "foo" is installed (-platform foo): leave out -platform, or give it one that is: ' \
+    "${nowhere[@]}" DISPLAY=":$dead_display" "$program" -platform foo
+# Qt's Wayland plug-in, there and loaded, finds no compositor; XDG_RUNTIME_DIR
+# is set, as in every session, so that the Wayland library does not
+# complain of it on stderr itself.
+if compgen -G "$qt_plugins/platforms/*wayland*" >/dev/null; then
+    start_fails "Wayland asked for, no compositor" \
+        "no usable display (DISPLAY=:$dead_display, WAYLAND_DISPLAY=unset) for the platform plug-in \"wayland\" (QT_QPA_PLATFORM=wayland)" \
+        "${nowhere[@]}" DISPLAY=":$dead_display" XDG_RUNTIME_DIR="$scratch" QT_QPA_PLATFORM=wayland "$program"
+else
+    echo "SKIP: Wayland asked for, no compositor: no Wayland plug-in in $qt_plugins/platforms (Debian's qt6-wayland)"
+fi
+start_fails "Wayland asked for, its plug-in not installed" \
+    'no Qt platform plug-in "wayland" is installed (QT_QPA_PLATFORM=wayland): install qt6-wayland' \
+    "${nowhere[@]}" DISPLAY=":$dead_display" QT_QPA_PLATFORM=wayland "$broken_qt/lifespan"
+start_fails "X11 plug-in missing a library" \
+    "Qt's platform plug-in \"xcb\" cannot be loaded: libQt6XcbGon.so" \
+    "${nowhere[@]}" DISPLAY=":$dead_display" "$broken_qt/lifespan"
 
 # True once the program catches all three signals: its handlers are in
 # place, and a signal from then on ends the event loop (at once, or as soon

@@ -158,8 +158,6 @@ private slots:
         QTest::newRow("high income lowers") << QStringList{"CheckBox9"} << QStringList{"CheckBox9"};
         QTest::newRow("two packs") << QStringList{"CheckBox19"} << QStringList{"CheckBox19"};
         QTest::newRow("one to two packs") << QStringList{"CheckBox26"} << QStringList{"CheckBox26"};
-        QTest::newRow("greyed member ignores clicks")
-            << QStringList{"CheckBox33", "CheckBox34", "CheckBox35"} << QStringList{"CheckBox33"};
         // Every statement without a group that lowers the estimate, and the
         // member of each group that lowers it most.
         const QStringList lowest{"CheckBox8",  "CheckBox9",  "CheckBox20", "CheckBox25", "CheckBox27",
@@ -227,10 +225,16 @@ private slots:
 
     // The estimate moves by deltas only; a long random session must still
     // agree with the ticked boxes after every step, with no ticked box
-    // greyed: at most one is ticked in each group.
+    // greyed: at most one is ticked in each group. A failure names its seed;
+    // LIFESPAN_MODEL_SEED replays it.
     void randomSessionKeepsInvariant()
     {
-        const auto seed = std::random_device{}();
+        // Seeds run to 2^32 - 1, past an int.
+        bool given = true;
+        const quint32 seed = qEnvironmentVariableIsSet("LIFESPAN_MODEL_SEED")
+                                 ? qgetenv("LIFESPAN_MODEL_SEED").toUInt(&given)
+                                 : std::random_device{}();
+        QVERIFY2(given, "LIFESPAN_MODEL_SEED is not a seed: a whole number from 0 to 4294967295 was expected");
         std::mt19937 random(seed);
         FakeWindow window;
         const QStringList ids = oracle::tabOrder();

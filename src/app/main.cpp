@@ -39,7 +39,7 @@ void showMainWindow(QWidget &window, TaskbarButton &taskbar)
 int main(int argc, char *argv[])
 {
     holdRunningMutex();
-    guardPlatformStart();
+    guardPlatformStart(argc, argv);
     QApplication app(argc, argv);
     platformStarted();
     // Arguments other than the toolkit's own are ignored.

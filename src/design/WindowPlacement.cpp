@@ -18,13 +18,15 @@ namespace design {
 
 namespace {
 
-// The only window manager's frame the program holds as numbers, and the one
-// place it does. Where a Wayland compositor draws the frame itself
+// The only window manager's frame the program holds as numbers, here and
+// nowhere else in it. Where a Wayland compositor draws the frame itself
 // (xdg-decoration), it never tells the client the frame's size, so there is
 // nothing to measure and a size must be assumed: that of openbox's frame, a
 // common X11 window manager's, so the window gets the client area that the
 // designed outer size leaves inside that frame. Everywhere else the
-// platform's own frame margins are used.
+// platform's own frame margins are used. The Wayland end-to-end suite
+// writes the same numbers down by hand (tests/harness/desktops.py), as the
+// suites write down all they expect, so that a change here fails there.
 constexpr QMargins AssumedServerFrame{1, 20, 1, 5};
 
 // The frame made just small enough, and moved just enough, to lie wholly

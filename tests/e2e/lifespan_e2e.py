@@ -409,29 +409,32 @@ def menu_item_focused(p):
              for a in items] + [p.focused_box()])
 
 
-def open_about_by_mouse(p):
-    x, y, w, h = extents(menu_command(p))
-    p.click(x + w // 2, y + h // 2)
-    wait_for(lambda: p.about_window() is not None, "the About window after a click on the menu")
-    return p.about_window()
-
-
-def about_parts(about):
+def about_opened(p, by):
+    """The About window that `by` opened, active, its text and its one button."""
+    wait_for(lambda: p.about_window() is not None, f"the About window after {by}")
+    about = p.about_window()
+    wait_for(lambda: has(about, S.ACTIVE), "the About window to become active")
     texts = [a for a in descendants(about) if a.get_role() == Atspi.Role.TEXT]
     buttons = [a for a in descendants(about) if a.get_role() == Atspi.Role.PUSH_BUTTON]
     check(len(texts) == 1, f"the About window has {len(texts)} text objects, expected 1")
     check([b.get_name() for b in buttons] == [ABOUT_BUTTON],
           f"the About window's buttons are {[b.get_name() for b in buttons]}, "
           f"expected [{ABOUT_BUTTON!r}]")
-    return texts[0], buttons[0]
+    return about, texts[0], buttons[0]
+
+
+def about_closed(p, by):
+    """The About window gone after `by`, and the main window active again."""
+    wait_for(lambda: p.about_window() is None, f"{by} to close the About window")
+    wait_for(lambda: has(p.window, S.ACTIVE), "the main window to be active again")
 
 
 def test_about_by_mouse(p):
-    about = open_about_by_mouse(p)
+    x, y, w, h = extents(menu_command(p))
+    p.click(x + w // 2, y + h // 2)
+    about, memo, button = about_opened(p, "a click on the menu")
     check(about.get_name() == ABOUT_CAPTION,
           f"the About window's caption is {about.get_name()!r}, expected {ABOUT_CAPTION!r}")
-    memo, button = about_parts(about)
-    wait_for(lambda: has(about, S.ACTIVE), "the About window to become active")
     wait_geometry(p, ABOUT_CAPTION, ABOUT_OUTER, "the About window")
     check(text_of(memo) == ABOUT_TEXT, f"the About text reads {text_of(memo)!r}")
     check(not has(memo, S.EDITABLE), "the About text is editable")
@@ -446,8 +449,7 @@ def test_about_by_mouse(p):
     check(p.about_window() is not None, "Escape closed the About window")
     # A close request from the desktop closes it.
     p.request_close(about)
-    wait_for(lambda: p.about_window() is None, "a close request to close the About window")
-    wait_for(lambda: has(p.window, S.ACTIVE), "the main window to be active again")
+    about_closed(p, "a close request")
     check(not has(p.boxes["CheckBox1"], S.CHECKED), "a click on the main window reached "
           "CheckBox1 while the About window was open")
     check(p.process.poll() is None, "the program ended when the About window was closed")
@@ -458,9 +460,7 @@ def test_about_by_keyboard(p):
     p.key("alt")
     wait_for(lambda: menu_item_focused(p), "Alt to put the focus on the menu item")
     p.key("Return")
-    wait_for(lambda: p.about_window() is not None, "the About window after Alt, Enter")
-    about = p.about_window()
-    memo, button = about_parts(about)
+    _about, memo, button = about_opened(p, "Alt, Enter")
     check(text_of(memo) == ABOUT_TEXT, "the About text changed at the second showing")
     wait_for(lambda: has(button, S.FOCUSED),
              f"the focus back on {ABOUT_BUTTON!r}, where it was when the window was closed")
@@ -469,8 +469,7 @@ def test_about_by_keyboard(p):
     wait_for(lambda: has(memo, S.FOCUSED), "Shift+Tab to move the focus to the About text")
     check(p.about_window() is not None, "Enter or Escape on the About text closed the window")
     p.key("Tab", "Return")
-    wait_for(lambda: p.about_window() is None, f"Enter on {ABOUT_BUTTON!r} to close the window")
-    wait_for(lambda: has(p.window, S.ACTIVE), "the main window to be active again")
+    about_closed(p, f"Enter on {ABOUT_BUTTON!r}")
     p.wait_focus("CheckBox1", "closing the About window")
     # The keyboard works on the main window again.
     p.key("space")
@@ -503,15 +502,11 @@ def menu_bar_by_f10(p):
     p.key("F10")
     wait_for(lambda: menu_item_focused(p), "F10 to put the focus on the menu item")
     p.key("Return")
-    wait_for(lambda: p.about_window() is not None, "the About window after F10, Enter")
-    about = p.about_window()
-    _memo, button = about_parts(about)
-    wait_for(lambda: has(about, S.ACTIVE), "the About window to become active")
+    _about, _memo, button = about_opened(p, "F10, Enter")
     wait_for(lambda: has(button, S.FOCUSED),
              f"the focus back on {ABOUT_BUTTON!r}, where it was when the window was closed")
     p.key("Return")
-    wait_for(lambda: p.about_window() is None, f"Enter on {ABOUT_BUTTON!r} to close the window")
-    wait_for(lambda: has(p.window, S.ACTIVE), "the main window to be active again")
+    about_closed(p, f"Enter on {ABOUT_BUTTON!r}")
     p.wait_focus("CheckBox2", "closing the About window opened by F10")
     p.key("shift+Tab")
     p.wait_focus("CheckBox1", "Shift+Tab back to the start")
@@ -633,10 +628,7 @@ def test_about_by_actions(p):
     # The command's press answers at once, although the window it opens is
     # modal and stays open.
     act(menu_command(p), "Press", f"the menu command {MENU_ITEM!r}")
-    wait_for(lambda: p.about_window() is not None, "the About window after the menu's Press")
-    about = p.about_window()
-    _memo, button = about_parts(about)
-    wait_for(lambda: has(about, S.ACTIVE), "the About window to become active")
+    about, _memo, button = about_opened(p, "the menu's Press")
 
     # Minimised by the window manager, it comes straight back, active, over
     # the main window it blocks. (sway minimises nothing.)
@@ -651,8 +643,7 @@ def test_about_by_actions(p):
                  "the About window to stay active when the main window is picked")
 
     act(button, "Press", f"the button {ABOUT_BUTTON!r}")
-    wait_for(lambda: p.about_window() is None, f"Press on {ABOUT_BUTTON!r} to close the window")
-    wait_for(lambda: has(p.window, S.ACTIVE), "the main window to be active again")
+    about_closed(p, f"Press on {ABOUT_BUTTON!r}")
 
 
 def test_link_by_action(p):

@@ -25,8 +25,11 @@ class Failure(AssertionError):
     an error of the test itself."""
 
 
-# The frame assumed where the compositor draws it; the program gives its
-# windows the client area that the designed outer size leaves inside it.
+# The frame the program assumes where the compositor draws it, written down
+# by hand as every expectation of the suites is: the program's own copy,
+# AssumedServerFrame in src/design/WindowPlacement.cpp, is not read. The
+# program gives its windows the client area that the designed outer size
+# leaves inside it.
 ASSUMED_FRAME = (1, 20, 1, 5)  # left, top, right, bottom
 
 

@@ -86,3 +86,10 @@ add_test(NAME tst_windows_faces
     COMMAND ${on_windows_platform} ${PROJECT_SOURCE_DIR}/desktops/private-prefix.sh ${LIFESPAN_WINEPREFIX}
         ${wine_run} $<TARGET_FILE:tst_windows_faces>)
 set_tests_properties(tst_windows_faces PROPERTIES LABELS windows FIXTURES_REQUIRED wine)
+
+# A platform plug-in asked for that the program does not carry: one line
+# that names it, and status 1.
+add_test(NAME windows_start_failure
+    COMMAND ${PROJECT_SOURCE_DIR}/desktops/with-desktop.sh ${CMAKE_CURRENT_LIST_DIR}/start-failure.sh
+        ${PROJECT_SOURCE_DIR}/desktops/private-prefix.sh ${LIFESPAN_WINEPREFIX} ${wine_run} $<TARGET_FILE:lifespan>)
+set_tests_properties(windows_start_failure PROPERTIES LABELS windows FIXTURES_REQUIRED wine)
