@@ -6,7 +6,7 @@
 # Release build without the test suites, and checks them as a distribution
 # would: lintian and rpmlint with no error or warning, the same files in both
 # and nothing else, and what the .deb installs validated in a scratch root.
-# Then the .deb is installed on a fresh Debian 12 as its user would, and the
+# Then the .deb is installed on fresh Debian 12 and 13 as its user would, and the
 # program must show its window on this display.
 #   desktops/with-desktop.sh tests/packages.sh SOURCE_DIR [LINK_HOST]
 set -euo pipefail
@@ -136,12 +136,16 @@ warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -E UTF-8 -l -Tutf8 -Z "$p
 [ -z "$warnings" ] || fail "the manual page draws warnings: $warnings"
 grep -qF "http://$link_host/program.htm" <<<"$rendered" || fail "the manual page does not give the link's address"
 
-# On a fresh Debian 12: apt-get brings what the package declares, and
-# nothing else is there to hide a missing declaration.
-echo "== $(basename "$deb") on a fresh Debian 12"
-"$source_dir/tests/fresh/shows-window.sh" deb-on-fresh-debian --with "$deb" \
-    "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./$(basename "$deb") && exec lifespan" ||
-    fail "the .deb did not install and show its window on a fresh Debian 12"
+# On fresh Debian 12 and 13 roots: apt-get brings what the package
+# declares, and nothing else is there to hide a missing declaration (not
+# even what it only recommends). Each must show the window, every
+# statement whole.
+for release in 12 13; do
+    echo "== $(basename "$deb") on a fresh Debian $release"
+    "$source_dir/tests/fresh/shows-window.sh" "deb-on-fresh-debian-$release" --release "$release" --with "$deb" \
+        "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ./$(basename "$deb") && exec lifespan" ||
+        fail "the .deb did not install and show its window, every statement whole, on a fresh Debian $release"
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "$(basename "$deb") and $(basename "$rpm"): all checks passed"
