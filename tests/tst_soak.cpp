@@ -51,9 +51,13 @@ private slots:
 
     void randomSession()
     {
+        // Seeds run to 2^32 - 1, past an int: half the seeds a run names
+        // would not replay if read as one.
+        bool given = true;
         const quint32 seed = qEnvironmentVariableIsSet("LIFESPAN_SOAK_SEED")
-                                 ? quint32(qEnvironmentVariableIntValue("LIFESPAN_SOAK_SEED"))
+                                 ? qgetenv("LIFESPAN_SOAK_SEED").toUInt(&given)
                                  : std::random_device{}();
+        QVERIFY2(given, "LIFESPAN_SOAK_SEED is not a seed: a whole number from 0 to 4294967295 was expected");
         const int events = qEnvironmentVariableIsSet("LIFESPAN_SOAK_EVENTS")
                                ? qEnvironmentVariableIntValue("LIFESPAN_SOAK_EVENTS")
                                : 20000;
