@@ -134,7 +134,12 @@ for source in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sour
         [ -f "$keyring" ] && [ ! -f "$root$keyring" ] && { mkdir -p "$root$(dirname "$keyring")"; cp "$keyring" "$root$keyring"; }
     done
 done
-grep -l 'Acquire' /etc/apt/apt.conf.d/* 2>/dev/null | xargs -r cp -t "$root/etc/apt/apt.conf.d/"
+# Only the machine's own settings: a file a package installed (appstream's
+# 50appstream names Acquire too) is the root's packages' to bring, and a
+# copy would stop the root's own version at its configuration prompt.
+for setting in $(grep -l 'Acquire' /etc/apt/apt.conf.d/* 2>/dev/null); do
+    dpkg-query -S "$setting" >/dev/null 2>&1 || cp "$setting" "$root/etc/apt/apt.conf.d/"
+done
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 printf '127.0.0.1 localhost\n127.0.1.1 %s\n' "$(cat "$root/etc/hostname")" >"$root/etc/hosts"
 
