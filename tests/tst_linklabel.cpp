@@ -632,10 +632,16 @@ void TestLinkLabel::linkLabel1OnMainWindow()
     QVERIFY2(qAbs(link->width() - 95) <= 5, qPrintable(QString::number(link->width())));
     QCOMPARE(link->height(), 15);
 
-    // The design's Times New Roman, asked for by the name of the installed
-    // face of the same metrics.
-    QCOMPARE(QFontInfo(link->font()).family(), QStringLiteral("Liberation Serif"));
-    QCOMPARE(link->font().family(), QStringLiteral("Liberation Serif"));
+    // The design's Times New Roman: Windows' own (in the suites' Wine
+    // prefix a stand-in under that name); on Linux, asked for by the name
+    // of the installed face of the same metrics.
+#ifdef Q_OS_WIN
+    const QString serif = QStringLiteral("Times New Roman");
+#else
+    const QString serif = QStringLiteral("Liberation Serif");
+#endif
+    QCOMPARE(QFontInfo(link->font()).family(), serif);
+    QCOMPARE(link->font().family(), serif);
     QCOMPARE(link->font().pixelSize(), 13);
     verifyLooksLikeALink(link);
     if (QTest::currentTestFailed())

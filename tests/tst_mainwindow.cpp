@@ -72,26 +72,37 @@ private slots:
         QVERIFY(b->isEnabled());
 
         // The whole caption must be readable inside the box: a line no
-        // wider than the room beside the indicator; wrapped lines whose
-        // letters, as drawn, do not reach both the box's top and its bottom
-        // row, as a caption too tall for its box, centred, does.
+        // wider than the room beside the indicator; wrapped lines drawn
+        // with as many rows of ink as in a box taller than their own, where
+        // nothing is cut off.
         const QFontMetrics metrics(b->font());
         QStyleOptionButton option;
         option.initFrom(b);
         option.text = b->text();
         const QRect textArea = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, b);
         if (wrap) {
-            const QImage drawn = b->grab().toImage();
+            controls::WrapCheckBox taller;
+            taller.setFont(b->font());
+            taller.setText(b->text());
+            taller.setWordWrap(true);
+            taller.setPalette(b->palette());
+            taller.resize(b->width(), b->height() + 20);
             const int background = qGray(b->palette().color(QPalette::Window).rgb());
             const int ink = qGray(b->palette().color(QPalette::WindowText).rgb());
-            const auto inked = [&](int y) {
-                for (int x = textArea.left(); x <= textArea.right(); ++x) {
-                    if (std::abs(qGray(drawn.pixel(x, y)) - background) >= std::abs(ink - background) / 2)
-                        return true;
+            const auto inkedRows = [&](QWidget *box) {
+                const QImage drawn = box->grab().toImage();
+                int rows = 0;
+                for (int y = 0; y < drawn.height(); ++y) {
+                    for (int x = textArea.left(); x <= textArea.right(); ++x) {
+                        if (std::abs(qGray(drawn.pixel(x, y)) - background) >= std::abs(ink - background) / 2) {
+                            ++rows;
+                            break;
+                        }
+                    }
                 }
-                return false;
+                return rows;
             };
-            QVERIFY2(!(inked(0) && inked(drawn.height() - 1)), "letters reach both the top and the bottom row");
+            QCOMPARE(inkedRows(b), inkedRows(&taller));
         } else {
             QVERIFY2(metrics.horizontalAdvance(b->text()) <= textArea.width(),
                      qPrintable(QString("%1 > %2").arg(metrics.horizontalAdvance(b->text())).arg(textArea.width())));

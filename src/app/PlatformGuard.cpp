@@ -63,11 +63,15 @@ QString notInstalled(const QString &name)
 QString cannotLoad(const QString &name, const QString &loadError)
 {
     // The loader's own words, without Qt's preamble that repeats the file:
-    // "Cannot load library FILE: (REASON)".
-    static const QRegularExpression preamble(QStringLiteral("^Cannot load library [^:]*: \\((.*)\\)$"));
+    // "Cannot load library FILE: (REASON)" in Qt 6.4, without the brackets
+    // in Qt 6.8.
+    static const QRegularExpression preamble(
+        QStringLiteral("^Cannot load library [^:]*: (?:\\((?<bracketed>.*)\\)|(?<bare>.*))$"));
     const QRegularExpressionMatch match = preamble.match(loadError);
-    return QLatin1String("Qt's platform plug-in ") + quoted(name) + QLatin1String(" cannot be loaded: ")
-        + (match.hasMatch() ? match.captured(1) : loadError);
+    const QString reason = !match.hasMatch() ? loadError
+        : match.hasCaptured(u"bracketed") ? match.captured(u"bracketed")
+                                           : match.captured(u"bare");
+    return QLatin1String("Qt's platform plug-in ") + quoted(name) + QLatin1String(" cannot be loaded: ") + reason;
 }
 
 // Why Qt ended the start with `fatal`. A plug-in that loads and still did

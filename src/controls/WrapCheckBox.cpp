@@ -20,46 +20,39 @@ namespace {
 // their ink stands centred in a rectangle, as a native multi-line check
 // box centres its text.
 //
-// The lines stand one pixel further apart than the font's size, as the
-// designed face's 13-pixel lines at 12 pixels do: the box heights are
-// those lines'. A face's own line spacing counts the room its tallest
-// accents need (16 pixels at 12 for Roboto Condensed), which would push a
-// two-line caption out of its 25-pixel box. Where even the designed
-// spacing leaves the ink a pixel too tall for the box, the lines close up
-// to the font's size, no further: the captions' letters still do not
-// touch there.
+// The lines are set solid, one font size apart, as the design's box
+// heights want them: two lines in 25 pixels, three in 41. A face's own line
+// spacing counts the room its tallest accents need (16 pixels at 12 for
+// Roboto Condensed), which would push a two-line caption out of its box;
+// the captions' own letters reach less far above and below their line, and
+// lines set solid still do not touch.
 class WrappedCaption
 {
 public:
-    WrappedCaption(const QString &caption, const QFont &font, QSize room)
+    WrappedCaption(const QString &caption, const QFont &font, int width)
         : m_layout(caption, font)
     {
         const QFontMetrics metrics(font);
+        const int pitch = font.pixelSize() > 0 ? std::min(font.pixelSize(), metrics.lineSpacing())
+                                               : metrics.lineSpacing();
         QTextOption option(Qt::AlignLeft);
         option.setWrapMode(QTextOption::WordWrap);
         m_layout.setTextOption(option);
         m_layout.beginLayout();
-        QList<QTextLine> lines;
+        int lines = 0;
         qreal widest = 0;
         for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
-            line.setLineWidth(room.width());
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, lines * pitch));
             widest = std::max(widest, line.naturalTextWidth());
-            lines.append(line);
+            ++lines;
         }
+        m_layout.endLayout();
         // The ink of the caption's own letters, from above its first
         // baseline to below its last.
         const QRect letters = metrics.tightBoundingRect(caption);
-        const int gaps = std::max<int>(lines.size(), 1) - 1;
-        int pitch = metrics.lineSpacing();
-        if (font.pixelSize() > 0) {
-            pitch = std::min(pitch, font.pixelSize() + 1);
-            if (gaps > 0 && gaps * pitch + letters.height() > room.height())
-                pitch = std::max(font.pixelSize(), (room.height() - letters.height()) / gaps);
-        }
-        for (int i = 0; i < lines.size(); ++i)
-            lines[i].setPosition(QPointF(0, i * pitch));
-        m_layout.endLayout();
-        m_ink = QRect(0, metrics.ascent() + letters.top(), qCeil(widest), gaps * pitch + letters.height());
+        m_ink = QRect(0, metrics.ascent() + letters.top(), qCeil(widest),
+                      (std::max(lines, 1) - 1) * pitch + letters.height());
     }
 
     int inkHeight() const { return m_ink.height(); }
@@ -105,7 +98,7 @@ WrapCheckBox::CaptionRoom WrapCheckBox::captionRoom() const
 {
     const QRect area = captionArea();
     if (m_wordWrap)
-        return {WrappedCaption(text(), font(), QSize(area.width(), height())).inkHeight(), height()};
+        return {WrappedCaption(text(), font(), area.width()).inkHeight(), height()};
     return {fontMetrics().horizontalAdvance(text()), area.width()};
 }
 
@@ -128,7 +121,7 @@ void WrapCheckBox::paintEvent(QPaintEvent *event)
     painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
 
     const QRect area = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
-    const WrappedCaption caption(text(), font(), QSize(area.width(), height()));
+    const WrappedCaption caption(text(), font(), area.width());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     caption.draw(&painter, area);
 

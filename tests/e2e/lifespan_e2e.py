@@ -107,7 +107,9 @@ def extents(accessible):
 
 
 def text_of(accessible):
-    return accessible.get_text(0, accessible.get_character_count())
+    # Through the Text interface by name: libatspi 2.56 (Debian 13) gives
+    # Accessible a get_text() of its own, which hides the interface's.
+    return Atspi.Text.get_text(accessible, 0, Atspi.Text.get_character_count(accessible))
 
 
 S = Atspi.StateType
