@@ -86,7 +86,8 @@ vnc_pid=$!
 seat_has() { swaymsg -t get_inputs -r 2>/dev/null | grep -q "\"type\": \"$1\""; }
 await "$keyboard_pid" seat_has keyboard || give_up "the held keyboard did not reach the seat"
 await "$vnc_pid" test -S "$DESKTOP_VNC_SOCKET" || give_up "wayvnc did not open its socket"
-await "$vnc_pid" seat_has pointer || give_up "wayvnc's pointer did not reach the seat"
+# Its pointer reaches the seat at its start (wayvnc 0.5, Debian 12) or only
+# once a client connects (0.9, Debian 13): the harness waits for it then.
 
 export QT_QPA_PLATFORM=wayland
 status=0

@@ -19,6 +19,8 @@ import struct
 import subprocess
 import time
 
+from . import waiting
+
 
 class Failure(AssertionError):
     """A check that did not hold: unittest reports it as a failure, not as
@@ -166,6 +168,17 @@ class Wayland:
 
     def __init__(self):
         self.rfb = _Rfb(os.environ["DESKTOP_VNC_SOCKET"])
+        # wayvnc 0.9 (Debian 13) adds its pointer to the seat only once a
+        # client is connected, 0.5 (Debian 12) at its start: either way it
+        # must be there before the first click.
+        ok, seen = waiting.poll(lambda: (self._seat_has_pointer(), None), 15, 0.05)
+        if not ok:
+            raise Failure(waiting.timed_out("wayvnc's pointer to reach the seat", 15, seen))
+
+    @staticmethod
+    def _seat_has_pointer():
+        inputs = json.loads(_run(["swaymsg", "-t", "get_inputs", "-r"]))
+        return any(device.get("type") == "pointer" for device in inputs)
 
     # wtype takes key names as xdotool does, modifiers apart.
     MODIFIERS = {"shift": "shift", "alt": "alt", "ctrl": "ctrl"}
