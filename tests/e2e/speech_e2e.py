@@ -27,7 +27,9 @@ from harness.oracle import ABOUT_BUTTON, ABOUT_CAPTION, ABOUT_TEXT, BASE, BY_ID,
 from lifespan_e2e import (AtspiProgram, OrderedCases, S, act, has, menu_item_focused, ordered_cases,  # noqa: E402
                           run_ordered, stop_program, ticked_alone, wait_for)
 
-SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: '(.*)'[\[{]")
+# Orca 43 (Debian 12) writes the voice right after the text, Orca 48
+# (Debian 13) after a space, or nothing.
+SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: '(.*?)'(?: ?[\[{]|\s*$)")
 PATIENCE = 30.0  # Orca starts slowly and writes its log in bursts
 
 
