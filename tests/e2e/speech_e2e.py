@@ -87,11 +87,21 @@ class Orca:
 
     def expect(self, since, *expected, what):
         """Waits until Orca has said the expected utterances, in this order,
-        since the given moment (others may come between them)."""
+        since the given moment (others may come between them). Orca 43
+        (Debian 12) ends a sentence with a full stop and says a notification's
+        role and text in one utterance; Orca 48 (Debian 13) leaves the stop
+        out and says them one after the other: an expected utterance may be
+        heard as up to three in a row, stops aside."""
         def heard():
             said = self.said(since)
-            rest = iter(said)
-            return all(any(e == s for s in rest) for e in expected), said
+            spoken = [s.rstrip(".") for s in said]
+            position = 0
+            for utterance in (e.rstrip(".") for e in expected):
+                position = next((start + count for start in range(position, len(spoken)) for count in (1, 2, 3)
+                                 if " ".join(spoken[start:start + count]) == utterance), None)
+                if position is None:
+                    return False, said
+            return True, said
         wait_for(heard, f"Orca to say {list(expected)} after {what}", timeout=PATIENCE)
 
     def stop(self):
