@@ -139,12 +139,15 @@ private slots:
         QCOMPARE(label->font().pixelSize(), pixels);
         // A label takes the size of its text in the face it got; the empty
         // result label keeps its designed size until it has a text. The
-        // face draws no wider than the designed one did.
+        // face draws within the designed width: hinted to whole pixels, as
+        // Windows' GDI draws it, a heading comes out up to 3 % wider than
+        // designed; in a face of other metrics (Liberation Sans, Tahoma),
+        // 9 % and more.
         if (label->text().isEmpty()) {
             QCOMPARE(label->size(), size);
         } else {
             QCOMPARE(label->size(), label->sizeHint());
-            QVERIFY2(label->width() <= size.width() + 1,
+            QVERIFY2(label->width() <= size.width() * 105 / 100,
                      qPrintable(QString("text needs %1 of the designed %2").arg(label->width()).arg(size.width())));
         }
     }

@@ -4,11 +4,11 @@
 #include "WrapCheckBox.h"
 
 #include <QFontMetrics>
-#include <QtMath>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -77,6 +77,30 @@ private:
 WrapCheckBox::WrapCheckBox(QWidget *parent)
     : QCheckBox(parent)
 {
+    keepFacesOwnAdvances();
+}
+
+// The box's width is fixed, and its caption must fit it as the face's own
+// advances lay it out. Hinted as Windows' GDI hints, each letter's advance
+// is rounded to whole pixels, and a caption comes out some 5 % wider: the
+// widest statement no longer fits. Hinted vertically only, as Linux
+// desktops hint by default, the letters keep their advances (on Windows
+// through DirectWrite) and stay as sharp.
+void WrapCheckBox::keepFacesOwnAdvances()
+{
+    if (font().hintingPreference() == QFont::PreferVerticalHinting)
+        return;
+    QFont own = font();
+    own.setHintingPreference(QFont::PreferVerticalHinting);
+    setFont(own);
+}
+
+void WrapCheckBox::changeEvent(QEvent *event)
+{
+    QCheckBox::changeEvent(event);
+    // A design's font replaces the box's own: once more, then settled.
+    if (event->type() == QEvent::FontChange)
+        keepFacesOwnAdvances();
 }
 
 void WrapCheckBox::setWordWrap(bool on)

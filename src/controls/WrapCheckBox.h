@@ -33,12 +33,14 @@ public:
     CaptionRoom captionRoom() const;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
     void nextCheckState() override;
 
 private:
     QRect captionArea() const;
+    void keepFacesOwnAdvances();
 
     bool m_wordWrap = false;
 };

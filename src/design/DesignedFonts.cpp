@@ -115,17 +115,10 @@ void DesignedFontsOnSetup::applyDesignedFont(QWidget *widget)
     QFont font = widget->font();
     const int pixels = std::abs(height.toInt());
     const QString face = faceFor(font.family());
-    // The designs' widths are the faces' own advances. Hinted as Windows'
-    // GDI hints them, each glyph's advance is rounded to whole pixels, and a
-    // statement comes out some 5 % wider: the widest no longer fits its box.
-    // Hinted vertically only, as Linux desktops hint by default, the letters
-    // keep their advances (on Windows through DirectWrite) and stay as sharp.
-    constexpr QFont::HintingPreference hinting = QFont::PreferVerticalHinting;
     if (font.pixelSize() == pixels && (font.resolveMask() & QFont::SizeResolved)
-        && face == font.family() && font.hintingPreference() == hinting)
+        && face == font.family())
         return;
     font.setPixelSize(pixels);
-    font.setHintingPreference(hinting);
     if (face != font.family())
         font.setFamilies({face});
     widget->setFont(font);
