@@ -77,6 +77,12 @@ if [ "$suite" = speech_e2e.py ]; then
     "${desktop[@]}" dbus-run-session -- env HOME="$work/home" SPEECHD_CMD=/bin/false \
         "$python" "$here/speech_e2e.py" --program "$program" --stderr "$work/stderr" \
         --orca-log "$work/orca.log" || status=$?
+    # Orca's whole log says what it made of each event: kept with the
+    # screenshots when a check failed.
+    if [ "$status" -ne 0 ] && [ -n "${LIFESPAN_E2E_ARTIFACTS:-}" ]; then
+        mkdir -p "$LIFESPAN_E2E_ARTIFACTS"
+        cp "$work/orca.log" "$LIFESPAN_E2E_ARTIFACTS/orca-$(date +%H%M%S).log" 2>/dev/null || true
+    fi
     exit "$status"
 fi
 "${desktop[@]}" dbus-run-session -- \

@@ -91,14 +91,17 @@ class Orca:
         (Debian 12) ends a sentence with a full stop and says a notification's
         role and text in one utterance; Orca 48 (Debian 13) leaves the stop
         out and says them one after the other: an expected utterance may be
-        heard as up to three in a row, stops aside."""
+        heard as up to three in a row, stops aside. Where the two name a role
+        differently, an expected utterance is a tuple of the ways it may be
+        said."""
         def heard():
             said = self.said(since)
             spoken = [s.rstrip(".") for s in said]
             position = 0
-            for utterance in (e.rstrip(".") for e in expected):
+            for utterance in expected:
+                ways = {e.rstrip(".") for e in ((utterance,) if isinstance(utterance, str) else utterance)}
                 position = next((start + count for start in range(position, len(spoken)) for count in (1, 2, 3)
-                                 if " ".join(spoken[start:start + count]) == utterance), None)
+                                 if " ".join(spoken[start:start + count]) in ways), None)
                 if position is None:
                     return False, said
             return True, said
@@ -197,18 +200,31 @@ def test_about(p, orca, _started):
     p.key("F10")
     wait_for(lambda: menu_item_focused(p), "F10 to reach the menu")
     p.key("Return")
-    lines = ABOUT_TEXT.split("\n")
-    orca.expect(since, f"{ABOUT_CAPTION} dialog.", lines[0].strip(), what="opening the About window")
-    # Its text is read line by line.
-    for line in lines[1:]:
+    try:
+        orca.expect(since, f"{ABOUT_CAPTION} dialog.", what="opening the About window")
+        # Its text is read line by line, the first line last: Orca 43 reads
+        # it as the window opens, but Orca 48, when it hears the Return only
+        # after the window has come (a busy machine), moves to the text
+        # without a word ("Notify: False" in its log).
+        lines = ABOUT_TEXT.split("\n")
+        for line in lines[1:]:
+            since = now()
+            p.key("Down")
+            orca.expect(since, line.strip(), what="Down in the About text")
         since = now()
-        p.key("Down")
-        orca.expect(since, line.strip(), what="Down in the About text")
-    since = now()
-    p.key("Tab")
-    orca.expect(since, f"{ABOUT_BUTTON} push button.", what="Tab to the button")
-    p.key("Return")
-    wait_for(lambda: p.about_window() is None, "the About window to close")
+        p.key("ctrl+Home")
+        orca.expect(since, lines[0].strip(), what="Ctrl+Home in the About text")
+        since = now()
+        p.key("Tab")
+        # Orca 43 calls the role "push button", Orca 48 "button".
+        orca.expect(since, (f"{ABOUT_BUTTON} push button.", f"{ABOUT_BUTTON} button."), what="Tab to the button")
+        p.key("Return")
+        wait_for(lambda: p.about_window() is None, "the About window to close")
+    finally:
+        # The next case reviews the main window: a failure here leaves none open.
+        if p.about_window() is not None:
+            p.request_close(p.about_window())
+            wait_for(lambda: p.about_window() is None, "the About window to close on request")
 
 
 def review_until(p, orca, review_key, spoken, what, presses=40):
