@@ -57,9 +57,21 @@ def scopes(folder, entry):
     """The files and folders whose use means the component is compiled in."""
     if entry.get("Path"):
         return [os.path.join(folder, entry["Path"])]
-    listed = [os.path.join(folder, word) for word in re.split(r"[\s,]+", entry.get("Files", "")) if word]
+    files = entry.get("Files", "")
+    # A list in Qt 6.8's files, a string of names before.
+    words = files if isinstance(files, list) else re.split(r"[\s,]+", files)
+    listed = [os.path.join(folder, word) for word in words if word]
     listed = [path for path in listed if os.path.exists(path)]
     return listed or [folder]
+
+
+def copyright_of(folder, entry):
+    """One string: Qt 6.8 may list the lines, or name a file that holds them."""
+    lines = entry.get("Copyright", "")
+    if not lines and entry.get("CopyrightFile"):
+        with open(os.path.join(folder, entry["CopyrightFile"]), encoding="utf-8", errors="replace") as file:
+            lines = file.read().strip()
+    return "\n".join(lines) if isinstance(lines, list) else lines
 
 
 def licence_texts(folder, entry):
@@ -85,7 +97,7 @@ def main(build, source, out, *libraries):
             "version": entry.get("Version", ""),
             "licence": entry.get("License", ""),
             "licence_id": entry.get("LicenseId", ""),
-            "copyright": entry.get("Copyright", ""),
+            "copyright": copyright_of(folder, entry),
             "homepage": entry.get("Homepage", ""),
             "where": os.path.relpath(folder, source),
             "licence_texts": licence_texts(folder, entry),
