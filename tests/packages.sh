@@ -6,8 +6,9 @@
 # Release build without the test suites, and checks them as a distribution
 # would: lintian and rpmlint with no error or warning, the same files in both
 # and nothing else, and what the .deb installs validated in a scratch root.
-# Then the .deb is installed on fresh Debian 12 and 13 as its user would, and the
-# program must show its window on this display.
+# Then the .deb is installed on fresh Debian 12 and 13 as its user would (on
+# 13 alone when it was built there), and the program must show its window on
+# this display.
 #   desktops/with-desktop.sh tests/packages.sh SOURCE_DIR [LINK_HOST]
 set -euo pipefail
 
@@ -139,8 +140,15 @@ grep -qF "http://$link_host/program.htm" <<<"$rendered" || fail "the manual page
 # On fresh Debian 12 and 13 roots: apt-get brings what the package
 # declares, and nothing else is there to hide a missing declaration (not
 # even what it only recommends). Each must show the window, every
-# statement whole.
+# statement whole. A package takes the library versions of the Debian it
+# was built on, so one built on Debian 13 is for 13 alone; the published
+# .deb is built on 12 for both (docs/releasing.md).
+built_on=$(. /etc/os-release && echo "${VERSION_ID%%.*}")
 for release in 12 13; do
+    if [[ "$built_on" =~ ^[0-9]+$ ]] && [ "$release" -lt "$built_on" ]; then
+        echo "== $(basename "$deb"), built on Debian $built_on, is not for Debian $release: not installed there"
+        continue
+    fi
     echo "== $(basename "$deb") on a fresh Debian $release"
     "$source_dir/tests/fresh/shows-window.sh" "deb-on-fresh-debian-$release" --release "$release" --with "$deb" \
         "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ./$(basename "$deb") && exec lifespan" ||
