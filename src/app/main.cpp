@@ -7,6 +7,7 @@
 #include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
 #include "PlatformGuard.h"
+#include "ProgramStyle.h"
 #include "ProgramWindows.h"
 #include "RunningMutex.h"
 #include "ShowCommand.h"
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     guardPlatformStart(argc, argv);
     QApplication app(argc, argv);
     platformStarted();
+    useProgramStyle();
     // Arguments other than the toolkit's own are ignored.
     QApplication::setApplicationName(applicationTitle(QApplication::applicationFilePath()));
     // Docks and task switchers on Wayland match the window to its desktop

@@ -70,12 +70,16 @@ set_tests_properties(tst_mainwindow_windows_faces tst_mainwindow_windows_faces_r
 
 # The style the program draws with, on Qt's Windows platform: its own,
 # linked in as the program links it.
+# In a prefix that reports Windows 10, and in one that reports Windows 11
+# (Wine 10 and later; Wine 8 goes on reporting 10, and that case skips).
 add_executable(tst_windows_style ${CMAKE_CURRENT_LIST_DIR}/tst_windows_style.cpp)
-target_link_libraries(tst_windows_style PRIVATE Qt6::Test lifespan_mainwindow)
-add_test(NAME tst_windows_style
-    COMMAND ${on_windows_platform} ${PROJECT_SOURCE_DIR}/desktops/private-prefix.sh ${LIFESPAN_WINEPREFIX}
-        ${wine_run} $<TARGET_FILE:tst_windows_style>)
-set_tests_properties(tst_windows_style PROPERTIES LABELS windows FIXTURES_REQUIRED wine)
+target_link_libraries(tst_windows_style PRIVATE Qt6::Test lifespan_mainwindow lifespan_app)
+foreach(version win10 win11)
+    add_test(NAME tst_windows_style_${version}
+        COMMAND ${on_windows_platform} ${PROJECT_SOURCE_DIR}/desktops/private-prefix.sh ${LIFESPAN_WINEPREFIX}
+            ${CMAKE_CURRENT_LIST_DIR}/windows-version.sh ${version} ${wine_run} $<TARGET_FILE:tst_windows_style>)
+endforeach()
+set_tests_properties(tst_windows_style_win10 tst_windows_style_win11 PROPERTIES LABELS windows FIXTURES_REQUIRED wine)
 
 # The faces on Qt's Windows platform, in the prefix that has only what a
 # stock Windows has: no face of the Linux machine, and the statements whole
