@@ -38,6 +38,20 @@ cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$fonts/"
 # Liberation faces they are made of.
 env -u FONTCONFIG_FILE "$here/stand-in-faces.py" "$prefix/stand-ins"
 cp "$prefix"/stand-ins/*.ttf "$fonts/"
+# Windows lists its faces in the registry, by full name, and DirectWrite,
+# Qt 6.8's font database there, finds none that is not listed: Tahoma and
+# the stand-ins are listed as a stock Windows lists its own faces.
+registry=$prefix/faces.reg
+{
+    printf 'Windows Registry Editor Version 5.00\n\n'
+    printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\n'
+    for face in "$prefix"/stand-ins/*.ttf /usr/share/wine/fonts/tahoma*.ttf; do
+        printf '"%s (TrueType)"="%s"\n' "$(fc-scan --format '%{fullname[0]}' "$face")" "${face##*/}"
+    done
+} >"$registry"
+wine reg import "$(windows_path "$registry")" >>"$prefix.log" 2>&1 </dev/null
+wineserver -w
+rm "$registry"
 mkdir -p "$prefix/offscreen-fonts"
 cp "$prefix"/stand-ins/*.ttf /usr/share/wine/fonts/tahoma*.ttf "$prefix/offscreen-fonts/"
 rm -rf "$prefix/stand-ins"

@@ -22,9 +22,10 @@ PROGRAM, ARCHIVE, OBJDUMP = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None
 
 # Windows' own libraries, as Windows 10 and later have them in the system
 # folder: the Win32 core, the shell and the libraries Qt's Windows platform
-# and style use, and the API sets.
+# and style use (Qt 6.8's adds Direct3D 12, in every Windows 10), and the
+# API sets.
 WINDOWS_OWN = {
-    "advapi32.dll", "comdlg32.dll", "d3d11.dll", "d3d9.dll", "dwmapi.dll", "dwrite.dll", "dxgi.dll",
+    "advapi32.dll", "comdlg32.dll", "d3d11.dll", "d3d12.dll", "d3d9.dll", "dwmapi.dll", "dwrite.dll", "dxgi.dll",
     "gdi32.dll", "imm32.dll", "kernel32.dll", "msvcrt.dll", "netapi32.dll", "ole32.dll",
     "oleaut32.dll", "setupapi.dll", "shell32.dll", "shlwapi.dll", "user32.dll", "userenv.dll",
     "uxtheme.dll", "version.dll", "winmm.dll", "ws2_32.dll", "wtsapi32.dll", "authz.dll",
