@@ -38,7 +38,7 @@ from wine_desktop import (
     InstalledProgram, archive_contents, archive_version, file_list, in_place_uninstall, installed_contents,
     installed_folder, installed_state, keep_desktop, message_box, on_drive_c, registry_keys, registry_values,
     required, restart_desktop, restart_windows, run_windows, screenshot, start_windows, top_windows,
-    uninstall_entries, wait_for, window_titled, windows_path, wine, wintool, xdotool)
+    uninstall_entries, wait_for, window_titled, windows_path, wine, wine_release, wintool, xdotool)
 
 # The notices of the third-party software in the program, beside it.
 NOTICES = "THIRD-PARTY-NOTICES.txt"
@@ -404,13 +404,19 @@ class ScaledScreen(unittest.TestCase):
     enough, lies wholly inside the work area above the taskbar."""
 
     def test_fits_the_work_area(self):
-        restart_desktop(144)
+        # Back to 96 dpi whatever happens, for the cases after this one.
         self.addCleanup(restart_desktop, 96)
+        restart_desktop(144)
         area = json.loads(wintool("workarea"))
         program = InstalledProgram()
         self.addCleanup(program.close)
         x, y, w, h = area["workarea"]
-        self.assertLess(h, 768, "the taskbar takes its strip of the screen")
+        # Windows' taskbar takes its strip of the work area, and Wine 8's
+        # does too. Wine 10's takes none, and nothing outside its explorer
+        # can make it (docs/windows.md): there the window is held to the
+        # whole screen.
+        if wine_release() < 10:
+            self.assertLess(h, 768, "the taskbar takes its strip of the screen")
 
         def inside(frame):
             left, top, width, height = frame

@@ -109,6 +109,12 @@ def wintool(*arguments):
     return wine(WINTOOL, *arguments)
 
 
+def wine_release():
+    """Wine's major version: 8 on Debian 12, 10 on Debian 13."""
+    text = subprocess.run(["wine", "--version"], check=True, capture_output=True, text=True).stdout
+    return int(text.removeprefix("wine-").split(".")[0])
+
+
 def run_windows(command_line):
     """Runs a command line as Windows is given it, unsplit, to its end, and
     returns the exit code in full (a Unix status keeps its low byte only)."""

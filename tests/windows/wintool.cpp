@@ -215,6 +215,10 @@ int record(const std::wstring &path, const std::vector<std::wstring> &arguments)
 
 int main()
 {
+    // Windows gives a program that is not aware of the screen's dpi 96 dpi
+    // and coordinates scaled to it, and Wine 10 does too: the tool
+    // reads the desktop in its own pixels, as the program draws in them.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     const std::vector<std::wstring> args = commandLineArguments();
     const size_t count = args.size();
     const std::wstring verb = count > 1 ? args[1] : L"";
