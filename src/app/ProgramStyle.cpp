@@ -4,4 +4,6 @@
 #include "ProgramStyle.h"
 
 // The desktop's own style is the one the windows are laid out for.
-void useProgramStyle() {}
+ProgramStyle::ProgramStyle(int, char **) {}
+
+void ProgramStyle::use() const {}

@@ -4,35 +4,30 @@
 #include "ProgramStyle.h"
 
 #include <QApplication>
-#include <QStringList>
 #include <QStyle>
 
-namespace {
+#include <cstring>
 
-const QString designedStyle = QStringLiteral("windowsvista");
-
-bool userNamedStyle()
+// A style the user names, as Qt reads it: -style NAME, -style=NAME, the same
+// with two dashes, or QT_STYLE_OVERRIDE.
+ProgramStyle::ProgramStyle(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE"))
-        return true;
-    // Windows keeps the whole command line, -style among it.
-    const QStringList arguments = QCoreApplication::arguments();
-    for (const QString &argument : arguments.mid(1)) {
-        if (argument == u"-style" || argument.startsWith(u"-style="))
-            return true;
+    namedByUser = !qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE");
+    for (int i = 1; i < argc && !namedByUser; ++i) {
+        const char *argument = argv[i];
+        if (std::strncmp(argument, "--", 2) == 0)
+            ++argument;
+        namedByUser = (std::strcmp(argument, "-style") == 0 && i + 1 < argc)
+                      || std::strncmp(argument, "-style=", 7) == 0;
     }
-    return false;
 }
-
-} // namespace
 
 // Qt 6.7 and later draw with their Windows 11 style on Windows 11, whose
 // boxes and margins are larger. The windows are laid out for, and tested
-// in, the style Windows 10 gets (and every Windows, with Qt 6.4): the
-// program keeps that one.
-void useProgramStyle()
+// in, the style Windows 10 gets: the program keeps that one where Qt picked
+// the other by itself.
+void ProgramStyle::use() const
 {
-    if (QApplication::style()->name() == designedStyle || userNamedStyle())
-        return;
-    QApplication::setStyle(designedStyle);
+    if (!namedByUser && QApplication::style()->name() == u"windows11")
+        QApplication::setStyle(QStringLiteral("windowsvista"));
 }

@@ -41,9 +41,10 @@ int main(int argc, char *argv[])
 {
     holdRunningMutex();
     guardPlatformStart(argc, argv);
+    const ProgramStyle style(argc, argv);
     QApplication app(argc, argv);
     platformStarted();
-    useProgramStyle();
+    style.use();
     // Arguments other than the toolkit's own are ignored.
     QApplication::setApplicationName(applicationTitle(QApplication::applicationFilePath()));
     // Docks and task switchers on Wayland match the window to its desktop

@@ -68,18 +68,35 @@ set_tests_properties(tst_mainwindow_windows_faces tst_mainwindow_windows_faces_r
     LABELS windows FIXTURES_REQUIRED wine
     ENVIRONMENT QT_LOGGING_RULES=qt.qpa.window=false)
 
-# The style the program draws with, on Qt's Windows platform: its own,
-# linked in as the program links it.
-# In a prefix that reports Windows 10, and in one that reports Windows 11
-# (Wine 10 and later; Wine 8 goes on reporting 10, and that case skips).
+# The style the program draws with, on Qt's Windows platform, as the program
+# starts: in a prefix that reports Windows 10 and in one that reports Windows
+# 11, with no style named and with one named each way Qt reads it.
 add_executable(tst_windows_style ${CMAKE_CURRENT_LIST_DIR}/tst_windows_style.cpp)
 target_link_libraries(tst_windows_style PRIVATE Qt6::Test lifespan_mainwindow lifespan_app)
-foreach(version win10 win11)
-    add_test(NAME tst_windows_style_${version}
-        COMMAND ${on_windows_platform} ${PROJECT_SOURCE_DIR}/desktops/private-prefix.sh ${LIFESPAN_WINEPREFIX}
-            ${CMAKE_CURRENT_LIST_DIR}/windows-version.sh ${version} ${wine_run} $<TARGET_FILE:tst_windows_style>)
+# name | Windows | the style expected | the environment | the arguments
+set(style_cases
+    "win10|10|windowsvista||"
+    "win11|11|windowsvista||"
+    "win10_named|10|fusion||-style fusion"
+    "win11_named|11|fusion||-style fusion"
+    "win11_named_equals|11|fusion||-style=fusion"
+    "win11_named_two_dashes|11|fusion||--style fusion"
+    "win11_override|11|fusion|QT_STYLE_OVERRIDE=fusion|"
+    "win11_named_windows11|11|windows11||-style windows11")
+foreach(style_case IN LISTS style_cases)
+    string(REPLACE "|" ";" fields "${style_case}")
+    list(GET fields 0 name)
+    list(GET fields 1 windows)
+    list(GET fields 2 style)
+    list(GET fields 3 environment)
+    list(GET fields 4 arguments)
+    separate_arguments(arguments UNIX_COMMAND "${arguments}")
+    add_test(NAME tst_windows_style_${name}
+        COMMAND ${on_windows_platform} ${environment} ${PROJECT_SOURCE_DIR}/desktops/private-prefix.sh ${LIFESPAN_WINEPREFIX}
+            ${CMAKE_CURRENT_LIST_DIR}/windows-version.sh win${windows} ${wine_run} $<TARGET_FILE:tst_windows_style> ${arguments})
+    set_tests_properties(tst_windows_style_${name} PROPERTIES LABELS windows FIXTURES_REQUIRED wine
+        ENVIRONMENT "LIFESPAN_EXPECTED_WINDOWS=${windows};LIFESPAN_EXPECTED_STYLE=${style}")
 endforeach()
-set_tests_properties(tst_windows_style_win10 tst_windows_style_win11 PROPERTIES LABELS windows FIXTURES_REQUIRED wine)
 
 # The faces on Qt's Windows platform, in the prefix that has only what a
 # stock Windows has: no face of the Linux machine, and the statements whole

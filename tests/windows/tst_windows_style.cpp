@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Lifespan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// On Windows the program draws with the style of its platform,
-// "windowsvista", which the static build links in as a plug-in. Without the
-// plug-in, Qt falls back to its own "windows" style: under Wine, which has no
-// visual theme, the two draw alike, so the style is asked for by name.
-// Qt 6.7 and later pick their Windows 11 style on Windows 11: run in a
-// prefix that reports Windows 11, the program still draws with the same.
+// The style the program draws with on Qt's Windows platform, started as the
+// program starts: its own, "windowsvista", which the static build links in
+// as a plug-in, where Qt would pick its Windows 11 style by itself; the one
+// the user names (-style, QT_STYLE_OVERRIDE) otherwise. Without the
+// plug-in, Qt falls back to its own "windows" style: under Wine, which has
+// no visual theme, the two draw alike, so the style is asked for by name.
+// CTest runs it once a case (WindowsTests.cmake), with the Windows the prefix
+// reports and the style expected in LIFESPAN_EXPECTED_WINDOWS and
+// LIFESPAN_EXPECTED_STYLE.
 
 #include "ProgramStyle.h"
 #include "UGlavn.h"
@@ -18,38 +21,59 @@
 #include <QStyleFactory>
 #include <QtTest>
 
+#include <optional>
+
+namespace {
+std::optional<ProgramStyle> programStyle;
+}
+
 class WindowsStyleTest : public QObject
 {
     Q_OBJECT
 
+    QString expected = qEnvironmentVariable("LIFESPAN_EXPECTED_STYLE");
     // The style Qt picked by itself, before the program's start-up step.
-    QString platformDefault;
+    QString platformPick;
 
 private slots:
     void initTestCase()
     {
-        platformDefault = QApplication::style()->name();
-        useProgramStyle();
+        QVERIFY2(!expected.isEmpty(), "LIFESPAN_EXPECTED_STYLE names the style the case expects");
+        platformPick = QApplication::style()->name();
+        programStyle->use();
     }
 
-    void platformStyleIsLinkedIn()
+    void prefixReportsItsWindows()
+    {
+        const auto windows = qEnvironmentVariableIntValue("LIFESPAN_EXPECTED_WINDOWS");
+        const auto reported = QOperatingSystemVersion::current();
+        if (windows == 11) {
+            // A prefix that was to report Windows 11 and did not would test
+            // nothing of what Qt does there.
+            QVERIFY2(reported >= QOperatingSystemVersion::Windows11,
+                     qPrintable(QStringLiteral("the prefix reports Windows build %1, before Windows 11")
+                                    .arg(reported.microVersion())));
+            QVERIFY2(QStyleFactory::keys().contains(QStringLiteral("windows11"), Qt::CaseInsensitive),
+                     qPrintable(QStyleFactory::keys().join(u", ")));
+        } else {
+            QVERIFY(reported < QOperatingSystemVersion::Windows11);
+        }
+    }
+
+    void styleIsTheExpectedOne()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("windows"));
         QVERIFY2(QStyleFactory::keys().contains(QStringLiteral("windowsvista"), Qt::CaseInsensitive),
                  qPrintable(QStyleFactory::keys().join(u", ")));
-        QCOMPARE(QApplication::style()->name(), QStringLiteral("windowsvista"));
+        QCOMPARE(QApplication::style()->name().toLower(), expected);
     }
 
-    void windows11StyleIsSetAside()
+    // Where the program replaces Qt's pick, it does so only for Qt's
+    // Windows 11 style: a user's style, or Windows 10's, is Qt's own.
+    void onlyQtsWindows11PickIsReplaced()
     {
-        if (QOperatingSystemVersion::current() < QOperatingSystemVersion::Windows11)
-            QSKIP(qPrintable(QStringLiteral("the prefix reports Windows build %1, before Windows 11")
-                                 .arg(QOperatingSystemVersion::current().microVersion())));
-        if (!QStyleFactory::keys().contains(QStringLiteral("windows11"), Qt::CaseInsensitive))
-            QSKIP(qPrintable(QStringLiteral("Qt %1 has no Windows 11 style").arg(QLatin1String(qVersion()))));
-        // The case this run is for: Qt itself would draw in its Windows 11 style.
-        QCOMPARE(platformDefault.toLower(), QStringLiteral("windows11"));
-        QCOMPARE(QApplication::style()->name(), QStringLiteral("windowsvista"));
+        if (platformPick.toLower() != expected)
+            QCOMPARE(platformPick.toLower(), QStringLiteral("windows11"));
     }
 
     void mainWindowDrawsWithIt()
@@ -60,9 +84,18 @@ private slots:
         const auto boxes = window.findChildren<QAbstractButton *>();
         QVERIFY(!boxes.isEmpty());
         for (const QAbstractButton *box : boxes)
-            QCOMPARE(box->style()->name(), QStringLiteral("windowsvista"));
+            QCOMPARE(box->style()->name().toLower(), expected);
     }
 };
 
-QTEST_MAIN(WindowsStyleTest)
+// As the program starts: the style's arguments read before the application
+// takes them.
+int main(int argc, char *argv[])
+{
+    programStyle.emplace(argc, argv);
+    QApplication app(argc, argv);
+    WindowsStyleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_windows_style.moc"

@@ -5,8 +5,8 @@
 # Runs COMMAND with the Wine prefix $LIFESPAN_WINEPREFIX telling programs
 # that it is the given Windows (a name of winecfg's: win10, win11):
 #   windows-version.sh VERSION COMMAND...
-# Wine 8 knows no win11 and goes on reporting Windows 10; the program
-# under test reads the version it is given.
+# The program under test reads the version it is given; a test that needs
+# Windows 11 checks that it got it.
 set -euo pipefail
 : "${LIFESPAN_WINEPREFIX:?the Wine prefix to set}"
 version=$1
