@@ -26,6 +26,8 @@ cd "$(dirname "$0")/.."
 . desktops/wine-lib.sh
 
 if [ "${1:-}" != --inside ]; then
+    # Under the Wine and with the kit the program ships from.
+    [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = trixie ] || exec scripts/on-debian13.sh bench/windows.sh "$@"
     runs=${1:-15}
     build_dir=${2:-build-windows}
     bench_dir=$(realpath -m "${BENCH_DIR:-build-windows-bench}")

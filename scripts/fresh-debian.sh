@@ -12,13 +12,8 @@
 # served outside the root); --with copies FILE into ~/lifespan too.
 # Exits with the command's status.
 #
-# The pristine root is made once and kept outside the clone, under
-# $LIFESPAN_FRESH_ROOT (default ~/.cache/lifespan/fresh-debian), as the Qt
-# kit is; each run copies it. Its packages come from this machine's own apt
-# configuration, read now: the mirror of its Debian's main component, the
-# source entries and the settings that say how to fetch. The other release
-# comes from the same mirror, its suites named for it (trixie,
-# trixie-updates, trixie-security).
+# The pristine root is made once and kept outside the clone
+# (scripts/debian-root-lib.sh); each run copies it.
 #
 # Everything runs in private mount and process namespaces: the mounts
 # (/proc, /dev, /sys, the display's socket) vanish with them, and every
@@ -79,39 +74,9 @@ EOF
 fi
 
 scripts/install-deps.sh fresh
-cache=${LIFESPAN_FRESH_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/lifespan/fresh-debian}
-base=$cache/$suite-minbase
-
-# This machine's own release, whose suite names its apt sources carry.
-host_suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-
-mirror() {
-    apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' \
-        | awk -v suite="$host_suite" '$2 == suite && $3 == "main" { print $1; exit }'
-}
-
-make_base() {
-    local uri
-    uri=$(mirror)
-    if [ -z "$uri" ]; then
-        apt-get update -qq
-        uri=$(mirror)
-    fi
-    [ -n "$uri" ] || { echo "fresh-debian: this machine's apt knows no mirror of $host_suite main" >&2; exit 1; }
-    echo "fresh-debian: making the base root from $uri (about two minutes, once)" >&2
-    rm -rf "$base.new"
-    debootstrap --variant=minbase "$suite" "$base.new" "$uri" >"$cache/debootstrap.log" 2>&1 \
-        || { tail -n 20 "$cache/debootstrap.log" >&2; exit 1; }
-    # What debootstrap leaves in the package cache is not part of a machine.
-    rm -rf "$base.new"/var/cache/apt/archives/*.deb "$base.new"/var/lib/apt/lists/*
-    mv "$base.new" "$base"
-}
-
-mkdir -p "$cache"
-exec 9>"$cache/lock"
-flock 9
-[ -d "$base" ] || make_base
-flock -u 9
+# shellcheck source=debian-root-lib.sh
+. scripts/debian-root-lib.sh
+base=$(debian_base "$suite")
 
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/fresh-debian.XXXXXX")
 trap 'rm -rf --one-file-system "$work"' EXIT
@@ -119,28 +84,7 @@ root=$work/root
 started=$SECONDS
 cp -a "$base" "$root"
 
-# The machine's own ways to the packages: its source entries, the keyrings
-# they name, and its settings for fetching (a proxy, an archive snapshot
-# whose Release files are past their date).
-rm -f "$root"/etc/apt/sources.list
-for source in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    [ -f "$source" ] || continue
-    mkdir -p "$root$(dirname "$source")"
-    cp "$source" "$root$source"
-    # The other release's suites: bookworm, bookworm-updates and
-    # bookworm-security become trixie, trixie-updates and trixie-security.
-    [ "$suite" = "$host_suite" ] || sed -i -E "s/\b$host_suite(-updates|-security|-backports)?\b/$suite\1/g" "$root$source"
-    for keyring in $(grep -ohE '(Signed-By: *|signed-by=)/[^] ]+' "$source" | sed 's/.*[:=] *//'); do
-        [ -f "$keyring" ] && [ ! -f "$root$keyring" ] && { mkdir -p "$root$(dirname "$keyring")"; cp "$keyring" "$root$keyring"; }
-    done
-done
-# Only the machine's own settings: a file a package installed (appstream's
-# 50appstream names Acquire too) is the root's packages' to bring, and a
-# copy would stop the root's own version at its configuration prompt.
-for setting in $(grep -l 'Acquire' /etc/apt/apt.conf.d/* 2>/dev/null); do
-    dpkg-query -S "$setting" >/dev/null 2>&1 || cp "$setting" "$root/etc/apt/apt.conf.d/"
-done
-cp /etc/resolv.conf "$root/etc/resolv.conf"
+debian_apt_setup "$root" "$suite"
 printf '127.0.0.1 localhost\n127.0.1.1 %s\n' "$(cat "$root/etc/hostname")" >"$root/etc/hosts"
 
 if [ -n "$as_user" ]; then

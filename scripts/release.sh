@@ -10,7 +10,7 @@
 #   dist/lifespan_VERSION-R_amd64.deb   the Debian package
 #   dist/lifespan-VERSION-R.x86_64.rpm  the RPM
 #   dist/lifespan-VERSION.tar.gz        the source archive (git archive)
-#   dist/lifespan_VERSION.buildinfo     the Debian packages and Qt kit it was built with
+#   dist/lifespan_VERSION.buildinfo     the systems, Debian packages and Qt kit it was built with
 #   dist/SHA256SUMS                     the checksums of all of these
 # VERSION is the CMake project's. The same commit gives the same bytes,
 # whoever builds it, where and when (docs/releasing.md). With a code-signing
@@ -111,7 +111,7 @@ if [ "$windows" = yes ]; then
     started=$SECONDS
     # scripts/windows.sh builds with as many jobs as nproc gives, and nproc
     # takes OMP_NUM_THREADS.
-    step windows-build eval '(cd "$source_dir" && OMP_NUM_THREADS=$jobs scripts/windows.sh Release)'
+    step windows-build eval '(cd "$source_dir" && OMP_NUM_THREADS=$jobs scripts/windows.sh Release --program-only)'
     windows_seconds=$((SECONDS - started))
     one_file "$source_dir"/build-windows/lifespan-"$version"-win64.exe
     one_file "$source_dir"/build-windows/lifespan-"$version"-win64.zip
@@ -130,31 +130,23 @@ fi
 git archive --format=tar.gz --prefix="lifespan-$version/" -o "dist/lifespan-$version.tar.gz" HEAD
 
 # The build record, as Debian's .buildinfo keeps one: what was built, from
-# which commit, and every Debian package of the build's tools with the
-# packages they depend on, at their exact versions; for the Windows files
-# also the Qt kit, by its folder's name and a digest of its files.
+# which commit, and for each system that made files (this machine's for the
+# Linux files and the source archive, Debian 13's for the Windows ones) its
+# release and every Debian package of the build's tools with the packages
+# they depend on, at their exact versions; for the Windows files also the Qt
+# kit, by its folder's name and a digest of its files.
 buildinfo=dist/lifespan_$version.buildinfo
-roots=(cmake make g++ binutils libc6-dev qt6-base-dev qt6-base-dev-tools dpkg-dev rpm git gzip tar
+linux_roots=(cmake make g++ binutils libc6-dev qt6-base-dev qt6-base-dev-tools dpkg-dev rpm git gzip tar
     fonts-roboto-unhinted fonts-liberation)
-if [ "$windows" = yes ]; then
-    roots+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev nsis ninja-build
-        strip-nondeterminism)
-fi
+windows_roots=(cmake g++ qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    mingw-w64-x86-64-dev nsis ninja-build fonts-roboto-unhinted)
 {
     echo "Format: 1.0"
     echo "Source: lifespan"
     echo "Version: $version"
     echo "Git-Commit: $commit"
     echo "Source-Date-Epoch: $SOURCE_DATE_EPOCH"
-    echo "Build-Origin: $(. /etc/os-release && echo "$PRETTY_NAME"), $(cat /etc/debian_version)"
     echo "Build-Architecture: $(dpkg --print-architecture)"
-    if [ "$windows" = yes ]; then
-        echo "Qt-Kit: $(basename "$kit")"
-        # What of the kit goes into a program: its headers and libraries;
-        # not its CMake and qmake files, which name the kit's own folder.
-        echo "Qt-Kit-Sha256: $(cd "$kit" && { find include -type f -print0; find lib plugins -name '*.a' -print0; } |
-            LC_ALL=C sort -z | xargs -0 sha256sum | sha256sum | cut -d' ' -f1)"
-    fi
     echo "Checksums-Sha256:"
     for file in dist/*; do
         [ "$file" = "$buildinfo" ] || echo " $(sha256sum <"$file" | cut -d' ' -f1) $(stat -c %s "$file") ${file#dist/}"
@@ -163,43 +155,26 @@ fi
     echo " LC_ALL=\"$LC_ALL\""
     echo " SOURCE_DATE_EPOCH=\"$SOURCE_DATE_EPOCH\""
     echo " TZ=\"$TZ\""
+    echo "Build-Origin: $(scripts/build-depends.sh --origin)"
+    echo "Files: $(cd dist && ls -- *.deb *.rpm *.tar.gz | xargs)"
     echo "Installed-Build-Depends:"
-    # The roots and everything they depend on, alternatives and virtual
-    # packages resolved to what is installed.
-    dpkg-query -W -f='${db:Status-Abbrev}\t${Package}\t${Version}\t${Provides}\t${Pre-Depends}, ${Depends}\n' |
-        awk -F'\t' -v roots="${roots[*]}" '
-            $1 ~ /^ii/ {
-                version[$2] = $3
-                depends[$2] = $5
-                n = split($4, provided, /, */)
-                for (i = 1; i <= n; i++) { sub(/ .*/, "", provided[i]); if (provided[i] != "") provider[provided[i]] = provider[provided[i]] " " $2 }
-            }
-            function want(name,    list, n, i, alternatives, m, j, dep) {
-                sub(/:.*/, "", name)
-                if (name in seen) return
-                seen[name] = 1
-                if (!(name in version)) {
-                    n = split(provider[name], list, " ")
-                    for (i = 1; i <= n; i++) want(list[i])
-                    return
-                }
-                found[name] = 1
-                n = split(depends[name], list, /, */)
-                for (i = 1; i <= n; i++) {
-                    m = split(list[i], alternatives, / *\| */)
-                    for (j = 1; j <= m; j++) {
-                        dep = alternatives[j]
-                        sub(/^ */, "", dep); sub(/[ (].*/, "", dep)
-                        if (dep != "") want(dep)
-                    }
-                }
-            }
-            END {
-                n = split(roots, list, " ")
-                for (i = 1; i <= n; i++) want(list[i])
-                for (name in found) print name "\t" version[name]
-            }' |
-        sort | awk -F'\t' '{ lines[NR] = " " $1 " (= " $2 ")" } END { for (i = 1; i <= NR; i++) print lines[i] (i < NR ? "," : "") }'
+    scripts/build-depends.sh "${linux_roots[@]}"
+    if [ "$windows" = yes ]; then
+        echo "Windows-Build-Origin: $(scripts/on-debian13.sh scripts/build-depends.sh --origin)"
+        echo "Windows-Files: $(cd dist && ls -- *-win64.* | xargs)"
+        echo "Qt-Kit: $(basename "$kit")"
+        # What of the kit goes into a program: its headers and libraries;
+        # not its CMake and qmake files, which name the kit's own folder.
+        echo "Qt-Kit-Sha256: $(cd "$kit" && { find include -type f -print0; find lib plugins -name '*.a' -print0; } |
+            LC_ALL=C sort -z | xargs -0 sha256sum | sha256sum | cut -d' ' -f1)"
+        # What the program carries, compiled in, as its notices list it.
+        echo "Windows-Components:"
+        awk '/^- / { if (line != "") print line; line = " " substr($0, 3); next }
+             /^  / && line != "" { line = line " " substr($0, 3); next }
+             /^Qt is used under/ { print line; exit }' "$source_dir/build-windows/generated/THIRD-PARTY-NOTICES.txt"
+        echo "Windows-Installed-Build-Depends:"
+        scripts/on-debian13.sh scripts/build-depends.sh "${windows_roots[@]}"
+    fi
 } >"$buildinfo"
 
 (cd dist && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | sort | xargs -d '\n' sha256sum) >dist/SHA256SUMS

@@ -12,7 +12,9 @@
 #   --windows    docs/screenshot-windows.png: the Windows program, installed
 #                with its installer, in Wine's virtual desktop on a private X
 #                server, with the frames and the taskbar that Wine draws as
-#                Windows does
+#                Windows does; its letters drawn by Qt's FreeType engine,
+#                which places them as Windows' DirectWrite does and Wine's
+#                does not (docs/screens-and-fonts.md, "On Windows")
 # Installs what is missing and brings the Release build (build/ or BUILD_DIR;
 # for Windows build-windows/) up to date first. What runs on the private
 # desktop is in scripts/screenshot/.
@@ -48,7 +50,8 @@ windows_screenshot() {
     cmake --build build-windows --target lifespan_wintool >/dev/null
     package=$(ls build-windows/lifespan-*-win64.exe)
     host=$(sed -n 's/^LIFESPAN_LINK_HOST:[A-Z]*=//p' build-windows/CMakeCache.txt)
-    LIFESPAN_E2E_SCREENSHOT=$output tests/windows/windows-e2e.sh \
+    LIFESPAN_E2E_SCREENSHOT=$output LIFESPAN_E2E_SCREENSHOT_PLATFORM=windows:fontengine=freetype \
+        tests/windows/windows-e2e.sh \
         "$package" "${package%.exe}.zip" build-windows/tests/lifespan_wintool.exe "$host"
 }
 
@@ -62,5 +65,7 @@ case $mode in
     *) default=docs/screenshot-$mode.png ;;
 esac
 output=$(realpath -m "${1:-$default}")
+# The Windows program as it ships: made and shown with Debian 13's Qt and Wine.
+[ "$mode" != windows ] || [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = trixie ] || exec scripts/on-debian13.sh scripts/screenshot.sh --windows "$output"
 mkdir -p "$(dirname "$output")"
 "${mode}_screenshot" "$output"

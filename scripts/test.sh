@@ -28,10 +28,11 @@ ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-asan --parallel "$jobs" --label-regex '^(unit|widgets)$' --output-on-failure --timeout 600
 
-# Windows, cross-built and run under Wine. The first run on a machine builds
+# Windows, cross-built and run under Wine, with Debian 13's Qt 6.8 and Wine 10
+# on any Debian (scripts/on-debian13.sh). The first run on a machine builds
 # the Qt kit (scripts/windows-kit.sh); later runs reuse it.
 scripts/windows.sh Release
-ctest --test-dir build-windows --output-on-failure --timeout 600 --parallel "$jobs" \
+scripts/on-debian13.sh ctest --test-dir build-windows --output-on-failure --timeout 600 --parallel "$jobs" \
     --label-regex '^(unit|widgets|windows)$'
 # The Debug configuration builds too.
 scripts/windows.sh Debug >/dev/null

@@ -15,11 +15,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$PWD
+# Built from Debian 13's Qt, with its compiler, on any Debian.
+[ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = trixie ] || exec scripts/on-debian13.sh scripts/windows-kit.sh "$@"
 
 # Only what the program and its tests use: Core, Gui, Widgets and Test, the
-# Windows and offscreen platforms and the Windows styles; not the graphics
-# view, the dialogs, the document writers and the image plug-ins, classes the
-# program never makes. The build's own timing (build-times.txt in the kit)
+# Windows and offscreen platforms and the Windows styles; not the dialogs,
+# the document writers and the image plug-ins, classes the program never
+# makes. The graphics view stays: Qt's Windows 11 style, in the same plug-in
+# as the Windows 10 one, draws its drop shadow with it. The build's own timing (build-times.txt in the kit)
 # shows where the time goes.
 configure_options=(
     -release -static -xplatform win32-g++ -qt-host-path /usr
@@ -31,6 +34,9 @@ configure_options=(
     # program, with the same start-up (docs/building-for-windows.md).
     -gc-binaries -optimize-size
     -nomake examples -nomake tests
+    # The sources of each target compiled in batches, one file a batch:
+    # most of Qt's time goes to parsing the same headers again.
+    -unity-build
     -no-feature-network -no-feature-sql -no-feature-xml -no-feature-concurrent
     -no-feature-printsupport -no-feature-tabletevent -no-feature-vulkan
     -no-dbus -no-opengl -no-icu
@@ -44,9 +50,8 @@ configure_options=(
 )
 
 # The Direct2D platform plug-in compiles every source of the Windows one a
-# second time, a sixth of the build, and the program never loads it: it is
-# left out. The feature stays on: without it Qt 6.4 also drops the
-# DirectWrite font engine, and its Windows plug-in then fails to link.
+# second time, and the program never loads it: it is left out. The feature
+# stays on, as the DirectWrite font engine comes with it.
 edit_source() {
     local platforms=$1/src/plugins/platforms/CMakeLists.txt
     sed -i 's/^\( *\)add_subdirectory(direct2d)$/\1# add_subdirectory(direct2d): not built for this program/' "$platforms"
@@ -71,24 +76,14 @@ program_libraries=(
     lib/libQt6Core.a lib/libQt6Gui.a lib/libQt6Widgets.a lib/libQt6EntryPoint.a
     lib/libQt6BundledFreetype.a lib/libQt6BundledHarfbuzz.a lib/libQt6BundledLibpng.a
     lib/libQt6BundledPcre2.a lib/libQt6BundledZLIB.a
-    plugins/platforms/libqwindows.a
+    plugins/platforms/libqwindows.a plugins/styles/libqmodernwindowsstyle.a
 )
-# The Windows styles' plug-in: its own before Qt 6.7, then joined with the
-# Windows 11 style.
-windows_style_libraries=(plugins/styles/libqwindowsvistastyle.a plugins/styles/libqmodernwindowsstyle.a)
 
 qt_source_version() {
     # The host Qt and the kit must be the same release: the kit's build
     # runs the host's moc, rcc and uic.
     dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown
 }
-
-# Qt 6.7 joined the Windows styles into one plug-in, whose Windows 11 style
-# uses the graphics view's drop shadow unconditionally (Debian 13 has 6.8):
-# the graphics view stays there, and goes where the styles are apart.
-if dpkg --compare-versions "$(qt_source_version)" lt 6.7~; then
-    configure_options+=(-no-feature-graphicsview)
-fi
 
 kit_dir() {
     local compiler hash
@@ -110,6 +105,14 @@ fi
 scripts/install-deps.sh windows >&2
 kit=$(kit_dir)
 # The stamp is written last: a kit whose build was cut short is built again.
+if [ -f "$kit/.complete" ]; then
+    echo "$kit"
+    exit 0
+fi
+# A second caller waits for the first one's kit.
+mkdir -p "$(dirname "$kit")"
+exec 9>"$kit.lock"
+flock 9
 if [ -f "$kit/.complete" ]; then
     echo "$kit"
     exit 0
@@ -158,9 +161,6 @@ mkdir -p "$work/build"
     # Qt's third-party components that a program of the kit carries, with
     # their licences: the Windows build makes its notices from them.
     mkdir -p "$kit/share/lifespan"
-    for style in "${windows_style_libraries[@]}"; do
-        [ ! -f "$style" ] || program_libraries+=("$style")
-    done
     "$here/scripts/kit-attributions.py" . "$source_dir" "$kit/share/lifespan/qt-attributions.json" \
         "${program_libraries[@]}" >&2
 )

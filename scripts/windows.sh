@@ -4,21 +4,30 @@
 #
 # Builds the Windows x86-64 program, its installer and its portable archive
 # on Debian, from the same sources and CMake as the Linux build:
-#   scripts/windows.sh [Release|Debug]
-# Installs what is missing (MinGW-w64, Wine, NSIS, ...), builds the Qt kit
-# once (scripts/windows-kit.sh; later runs reuse it), then
+#   scripts/windows.sh [Release|Debug] [--program-only]
+# Made with Debian 13's Qt 6.8, MinGW-w64 and NSIS on any Debian
+# (scripts/on-debian13.sh). Installs what is missing (MinGW-w64, Wine, NSIS,
+# ...), builds the Qt kit once (scripts/windows-kit.sh; later runs reuse
+# it), then
 # builds into build-windows/ (build-windows-debug/ for Debug) and packs:
 #   build-windows/Lifespan.exe                    the program
 #   build-windows/lifespan-VERSION-win64.exe      the installer (NSIS)
 #   build-windows/lifespan-VERSION-win64.zip      the portable archive
+# and the test suites too, unless --program-only is given (a release's build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-config=${1:-Release}
-case $config in
-    Release) build=build-windows ;;
-    Debug) build=build-windows-debug ;;
-    *) echo "usage: $0 [Release|Debug]" >&2; exit 2 ;;
-esac
+[ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = trixie ] || exec scripts/on-debian13.sh scripts/windows.sh "$@"
+config=Release
+testing=ON
+for argument in "$@"; do
+    case $argument in
+        Release|Debug) config=$argument ;;
+        --program-only) testing=OFF ;;
+        *) echo "usage: $0 [Release|Debug] [--program-only]" >&2; exit 2 ;;
+    esac
+done
+build=build-windows
+[ "$config" = Release ] || build=build-windows-debug
 jobs=$(nproc)
 
 kit=$(scripts/windows-kit.sh)
@@ -27,7 +36,7 @@ kit=$(scripts/windows-kit.sh)
 cmake -S . -B build-host-tools -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-host-tools --parallel "$jobs" --target lifespan_xpm2png >/dev/null
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="$config" -DBUILD_TESTING=ON \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="$config" -DBUILD_TESTING="$testing" \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_PREFIX_PATH="$kit" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

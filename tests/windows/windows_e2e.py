@@ -653,11 +653,12 @@ def tearDownModule():
         raise AssertionError(f"the uninstall left behind: files {left_files}, keys {left_keys}")
 
 
-def take_screenshot(path):
+def take_screenshot(path, platform=None):
     """The program as a user sees it after a few ticks, with the desktop's
-    taskbar, for the README."""
+    taskbar, for the README; started with the platform's arguments given,
+    if any."""
     setUpModule()
-    program = InstalledProgram()
+    program = InstalledProgram(environment={"WINEQT_QPA_PLATFORM": platform} if platform else None)
     clicks = ["CheckBox1", "CheckBox13", "CheckBox22", "CheckBox31"]
     for name in clicks:
         program.click_statement(name)
@@ -669,6 +670,6 @@ def take_screenshot(path):
 
 if __name__ == "__main__":
     if os.environ.get("LIFESPAN_E2E_SCREENSHOT"):
-        take_screenshot(os.environ["LIFESPAN_E2E_SCREENSHOT"])
+        take_screenshot(os.environ["LIFESPAN_E2E_SCREENSHOT"], os.environ.get("LIFESPAN_E2E_SCREENSHOT_PLATFORM"))
     else:
         unittest.main(verbosity=2)
