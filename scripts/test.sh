@@ -34,5 +34,6 @@ UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 scripts/windows.sh Release
 scripts/on-debian13.sh ctest --test-dir build-windows --output-on-failure --timeout 600 --parallel "$jobs" \
     --label-regex '^(unit|widgets|windows)$'
-# The Debug configuration builds too.
-scripts/windows.sh Debug >/dev/null
+# The Debug configuration builds too: the program (the suites' own code is
+# built in Debug by the sanitizers' build above).
+scripts/windows.sh Debug --program-only >/dev/null
