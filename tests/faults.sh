@@ -3,15 +3,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The built program under faults, used from outside:
-#   tests/faults.sh PATH/TO/lifespan QT-PLUGINS-FOLDER
+#   tests/faults.sh PATH/TO/lifespan QT-PLUGINS-FOLDER VERSION
 # - a window that cannot be opened: one line that names what failed (no
 #   display, a platform plug-in not installed, one that cannot be loaded),
 #   status 1, no core
+# - --help and --version: answered without a display, status 0
 # - arguments the toolkit does not know: ignored
 # - SIGTERM, SIGINT, SIGHUP: a clean end with status 0
 set -uo pipefail
 program=$1
 qt_plugins=$2
+version=$3
 failures=0
 scratch=$(mktemp -d)
 pid=
@@ -77,21 +79,25 @@ start_fails "no DISPLAY" "no usable display (DISPLAY=unset, WAYLAND_DISPLAY=unse
 start_fails "dead display" "no usable display (DISPLAY=:$dead_display, WAYLAND_DISPLAY=unset)" \
     "${nowhere[@]}" DISPLAY=":$dead_display" "$program"
 # The display is not to blame in these: each has one that might answer.
+# The plug-ins that are installed follow, xcb among them.
 start_fails "QT_QPA_PLATFORM names no plug-in" \
     'no Qt platform plug-in "foo" is installed (QT_QPA_PLATFORM=foo): unset QT_QPA_PLATFORM, or set it to one that is: ' \
     "${nowhere[@]}" DISPLAY=":$dead_display" QT_QPA_PLATFORM=foo "$program"
+grep -qw xcb "$err" || fail "QT_QPA_PLATFORM names no plug-in: the installed plug-ins listed do not name xcb"
 start_fails "-platform names no plug-in" \
     'no Qt platform plug-in "foo" is installed (-platform foo): leave out -platform, or give it one that is: ' \
     "${nowhere[@]}" DISPLAY=":$dead_display" "$program" -platform foo
+grep -qw xcb "$err" || fail "-platform names no plug-in: the installed plug-ins listed do not name xcb"
 # Qt's Wayland plug-in, there and loaded, finds no compositor; XDG_RUNTIME_DIR
 # is set, as in every session, so that the Wayland library does not
 # complain of it on stderr itself.
+# The test set installs Qt's Wayland plug-in (qt6-wayland).
 if compgen -G "$qt_plugins/platforms/*wayland*" >/dev/null; then
     start_fails "Wayland asked for, no compositor" \
         "no usable display (DISPLAY=:$dead_display, WAYLAND_DISPLAY=unset) for the platform plug-in \"wayland\" (QT_QPA_PLATFORM=wayland)" \
         "${nowhere[@]}" DISPLAY=":$dead_display" XDG_RUNTIME_DIR="$scratch" QT_QPA_PLATFORM=wayland "$program"
 else
-    echo "SKIP: Wayland asked for, no compositor: no Wayland plug-in in $qt_plugins/platforms (Debian's qt6-wayland)"
+    fail "Wayland asked for, no compositor: no Wayland plug-in in $qt_plugins/platforms; scripts/install-deps.sh test installs qt6-wayland"
 fi
 start_fails "Wayland asked for, its plug-in not installed" \
     'no Qt platform plug-in "wayland" is installed (QT_QPA_PLATFORM=wayland): install qt6-wayland' \
@@ -99,6 +105,26 @@ start_fails "Wayland asked for, its plug-in not installed" \
 start_fails "X11 plug-in missing a library" \
     "Qt's platform plug-in \"xcb\" cannot be loaded: libQt6XcbGon.so" \
     "${nowhere[@]}" DISPLAY=":$dead_display" "$broken_qt/lifespan"
+
+# --help and --version, as a user types them first: answered on standard
+# output without a display, status 0, nothing on standard error.
+answers() { # CASE EXPECTED-TEXT ARGUMENT...
+    local case=$1 expected=$2
+    shift 2
+    "${nowhere[@]}" "$program" "$@" >"$out" 2>"$err"
+    local status=$?
+    if [ "$status" -eq 0 ] && grep -qF -- "$expected" "$out" && [ ! -s "$err" ]; then
+        pass "$case: $(head -n 1 "$out")"
+    else
+        fail "$case: status $status, expected status 0, \"$expected\" on standard output and nothing on standard error"
+        said
+    fi
+}
+answers "--help" "--version" --help
+answers "-h" "--help" -h
+answers "--version" "lifespan $version" --version
+answers "-v" "lifespan $version" -v
+answers "--help among Qt's own options" "--version" -style fusion --help
 
 # True once the program catches all three signals: its handlers are in
 # place, and a signal from then on ends the event loop (at once, or as soon

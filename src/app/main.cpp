@@ -6,6 +6,7 @@
 
 #include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
+#include "CommandLine.h"
 #include "PlatformGuard.h"
 #include "ProgramStyle.h"
 #include "ProgramWindows.h"
@@ -39,13 +40,14 @@ void showMainWindow(QWidget &window, TaskbarButton &taskbar)
 
 int main(int argc, char *argv[])
 {
+    answerHelpOrVersion(argc, argv);
     holdRunningMutex();
     guardPlatformStart(argc, argv);
     const ProgramStyle style(argc, argv);
     QApplication app(argc, argv);
     platformStarted();
     style.use();
-    // Arguments other than the toolkit's own are ignored.
+    // Arguments other than the toolkit's own, --help and --version are ignored.
     QApplication::setApplicationName(applicationTitle(QApplication::applicationFilePath()));
     // Docks and task switchers on Wayland match the window to its desktop
     // entry, and so to its name and icon, by this id.
