@@ -24,8 +24,10 @@ std::string packageOfPlatformPlugin(const std::string &)
     return {};
 }
 
-// Started from a console or with its output taken, the program writes the
-// line there; started from Explorer it has no standard error, and shows it.
+// With its standard error taken (redirected to a file or a pipe), the
+// program writes the line there. Otherwise it has none, started from
+// Explorer or from a console alike (a GUI program gets no console's
+// handles), and shows the line in a message box.
 void endStartup(const std::string &line)
 {
     const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
