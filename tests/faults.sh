@@ -55,6 +55,19 @@ PY
     esac
 done
 
+# The same without its Wayland plug-ins, its X11 plug-in whole: a desktop
+# that lacks qt6-wayland alone.
+x11_qt=$scratch/x11-qt
+mkdir -p "$x11_qt/plugins/platforms"
+cp "$program" "$x11_qt/"
+cp "$broken_qt/qt.conf" "$x11_qt/"
+for plugin in "$qt_plugins"/platforms/*.so; do
+    case $(basename "$plugin") in
+    *wayland*) ;;
+    *) ln -s "$plugin" "$x11_qt/plugins/platforms/" ;;
+    esac
+done
+
 # start_fails CASE EXPECTED COMMAND...: the program, started by COMMAND,
 # ends with status 1 and one line on stderr that begins with the words
 # every such line has, then EXPECTED.
@@ -102,6 +115,16 @@ fi
 start_fails "Wayland asked for, its plug-in not installed" \
     'no Qt platform plug-in "wayland" is installed (QT_QPA_PLATFORM=wayland): install qt6-wayland' \
     "${nowhere[@]}" DISPLAY=":$dead_display" QT_QPA_PLATFORM=wayland "$broken_qt/lifespan"
+# A Wayland session: Qt tries its Wayland plug-in first, then the X11 one,
+# which finds no display, or one that does not answer. The Wayland plug-in
+# is what is missing.
+for display in unset ":$dead_display"; do
+    session=("${nowhere[@]}" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-1 XDG_RUNTIME_DIR="$scratch")
+    [ "$display" = unset ] || session+=(DISPLAY="$display")
+    start_fails "Wayland session without the Wayland plug-in, DISPLAY=$display" \
+        'no Qt platform plug-in "wayland" is installed for this Wayland session (WAYLAND_DISPLAY=wayland-1): install qt6-wayland' \
+        "${session[@]}" "$x11_qt/lifespan"
+done
 start_fails "X11 plug-in missing a library" \
     "Qt's platform plug-in \"xcb\" cannot be loaded: libQt6XcbGon.so" \
     "${nowhere[@]}" DISPLAY=":$dead_display" "$broken_qt/lifespan"

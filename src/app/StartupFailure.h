@@ -3,21 +3,14 @@
 
 #pragma once
 
-#include <string>
+// Until the window system is up, a failure to start it ends the program
+// with one line and status 1, instead of the toolkit's several lines and an
+// abort. The line names what failed, from what Qt says as it tries its
+// platform plug-ins: one asked for that is not installed, one that cannot
+// be loaded, or a display that cannot be reached. On Linux the line goes to
+// standard error; on Windows there too where it was taken, else into a
+// message box.
+void guardPlatformStart(int argc, char **argv);
 
-// What differs by platform when the program cannot open its first window
-// (PlatformGuard.h says when that is).
-
-// The window system the platform plug-in, loaded, failed to reach, as the
-// user can check it: on X11 and Wayland systems the displays named in the
-// environment; on Windows, which is its own window system, the plug-in.
-// `setting` is how the user asked for the plug-in, or empty where Qt chose.
-std::string unreachableWindowSystem(const std::string &plugin, const std::string &setting);
-
-// The package that brings a platform plug-in, where the program knows it;
-// else empty.
-std::string packageOfPlatformPlugin(const std::string &plugin);
-
-// Tells the user, then ends the program with status 1 at once: the
-// toolkit is half started and nothing of it is worth cleaning up.
-[[noreturn]] void endStartup(const std::string &line);
+// The window system is up: messages go their usual way again.
+void platformStarted();

@@ -7,11 +7,11 @@
 #include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
 #include "CommandLine.h"
-#include "PlatformGuard.h"
 #include "ProgramStyle.h"
 #include "ProgramWindows.h"
 #include "RunningMutex.h"
 #include "ShowCommand.h"
+#include "StartupFailure.h"
 #include "TaskbarButton.h"
 #include "Termination.h"
 
