@@ -5,6 +5,7 @@
 // keyboard, greying, the result label and automatic scrolling. Places,
 // captions, years and groups are checked against the oracle (Oracle.h).
 
+#include "LabelRoom.h"
 #include "Oracle.h"
 #include "UGlavn.h"
 #include "WrapCheckBox.h"
@@ -72,9 +73,11 @@ private slots:
         QVERIFY(b->isEnabled());
 
         // The whole caption must be readable inside the box: a line no
-        // wider than the room beside the indicator; wrapped lines drawn
+        // wider than the room beside the indicator. Wrapped lines are drawn
         // with as many rows of ink as in a box taller than their own, where
-        // nothing is cut off.
+        // nothing is cut off; apart, each line's letters in rows of their
+        // own, no stroke joining one line to the next; and clear of the
+        // box's right edge, where a line too wide would be cut.
         const QFontMetrics metrics(b->font());
         QStyleOptionButton option;
         option.initFrom(b);
@@ -87,29 +90,20 @@ private slots:
             taller.setWordWrap(true);
             taller.setPalette(b->palette());
             taller.resize(b->width(), b->height() + 20);
-            const int background = qGray(b->palette().color(QPalette::Window).rgb());
-            const int ink = qGray(b->palette().color(QPalette::WindowText).rgb());
-            const auto inkedRows = [&](QWidget *box) {
-                const QImage drawn = box->grab().toImage();
-                int rows = 0;
-                for (int y = 0; y < drawn.height(); ++y) {
-                    for (int x = textArea.left(); x <= textArea.right(); ++x) {
-                        if (std::abs(qGray(drawn.pixel(x, y)) - background) >= std::abs(ink - background) / 2) {
-                            ++rows;
-                            break;
-                        }
-                    }
-                }
-                return rows;
-            };
-            QCOMPARE(inkedRows(b), inkedRows(&taller));
+            const Ink drawn = Ink::of(b, textArea);
+            QVERIFY2(drawn.right < b->width() - 1,
+                     qPrintable(QString("ink reaches column %1 of %2").arg(drawn.right).arg(b->width())));
+            QCOMPARE(drawn.rows, Ink::of(&taller, textArea).rows);
+            QCOMPARE(drawn.lines, b->captionRoom().lines);
+            QVERIFY2(!drawn.touching, "a stroke joins two lines");
         } else {
             QVERIFY2(metrics.horizontalAdvance(b->text()) <= textArea.width(),
                      qPrintable(QString("%1 > %2").arg(metrics.horizontalAdvance(b->text())).arg(textArea.width())));
         }
         const controls::WrapCheckBox::CaptionRoom room = b->captionRoom();
-        QVERIFY2(room.needed <= room.available,
-                 qPrintable(QString("the box reports %1 needed of %2").arg(room.needed).arg(room.available)));
+        QVERIFY2(room.fits(), qPrintable(QString("the box reports %1x%2 needed of %3x%4")
+                                             .arg(room.needed.width()).arg(room.needed.height())
+                                             .arg(room.available.width()).arg(room.available.height())));
     }
 
     void labels_data()
@@ -138,18 +132,26 @@ private slots:
             QCOMPARE(label->text(), text);
         QCOMPARE(label->font().pixelSize(), pixels);
         // A label takes the size of its text in the face it got; the empty
-        // result label keeps its designed size until it has a text. The
-        // face draws within the designed width: hinted to whole pixels, as
-        // Windows' GDI draws it, a heading comes out up to 3 % wider than
-        // designed; in a face of other metrics (Liberation Sans, Tahoma),
-        // 9 % and more.
+        // result label keeps its designed size until it has a text.
         if (label->text().isEmpty()) {
             QCOMPARE(label->size(), size);
-        } else {
-            QCOMPARE(label->size(), label->sizeHint());
-            QVERIFY2(label->width() <= size.width() * 105 / 100,
-                     qPrintable(QString("text needs %1 of the designed %2").arg(label->width()).arg(size.width())));
+            return;
         }
+        // It lies inside the window's canvas, clear of every other control.
+        const QRect placed = label->geometry();
+        const QWidget *canvas = label->parentWidget();
+        QVERIFY2(canvas->rect().contains(placed), qPrintable(QString("%1 at %2,%3 %4x%5 leaves the canvas")
+                                                                 .arg(name).arg(placed.x()).arg(placed.y())
+                                                                 .arg(placed.width()).arg(placed.height())));
+        for (const QWidget *other : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other != label && other->isVisibleTo(window.get()))
+                QVERIFY2(!other->geometry().intersects(placed),
+                         qPrintable(QString("%1 overlaps %2").arg(name, other->objectName())));
+        }
+        const QString fault = labelRoomFault(label->size(), size);
+        QVERIFY2(fault.isEmpty(), qPrintable(name + QStringLiteral(": ") + fault));
+        qInfo("%s: %dx%d against the designed %dx%d", qPrintable(name), label->width(), label->height(),
+              size.width(), size.height());
     }
 
     void onlyBoxesTakeFocus()
@@ -427,6 +429,81 @@ private slots:
     }
 
 private:
+    // The ink of a box's caption: how many rows hold it, its rightmost
+    // column, and its lines: the runs of rows that hold the letters'
+    // bodies. A row is of a body when it holds half the ink of the densest
+    // row within half a letter's height of it. Between two lines lie only
+    // the strokes that reach below and above the letters; the lines touch
+    // where one stroke joins two lines' bodies.
+    struct Ink
+    {
+        int rows = 0;
+        int lines = 0;
+        int right = -1;
+        bool touching = false;
+
+        static Ink of(QWidget *box, const QRect &area)
+        {
+            const QImage drawn = box->grab().toImage();
+            const int background = qGray(box->palette().color(QPalette::Window).rgb());
+            const int ink = qGray(box->palette().color(QPalette::WindowText).rgb());
+            const int w = drawn.width();
+            const int h = drawn.height();
+            const auto inked = [&](int x, int y) {
+                return x >= area.left() && x < w && y >= 0 && y < h
+                    && std::abs(qGray(drawn.pixel(x, y)) - background) >= std::abs(ink - background) / 2;
+            };
+            Ink found;
+            QList<int> perRow(h, 0);
+            for (int y = 0; y < h; ++y) {
+                for (int x = area.left(); x < w; ++x) {
+                    if (inked(x, y)) {
+                        ++perRow[y];
+                        found.right = std::max(found.right, x);
+                    }
+                }
+                found.rows += perRow[y] > 0;
+            }
+            // Each row's line, counted from 1, or 0 outside the bodies.
+            const int reach = std::max(1, QFontMetrics(box->font()).xHeight() / 2);
+            QList<int> lineOf(h, 0);
+            for (int y = 0; y < h; ++y) {
+                const auto from = perRow.cbegin() + std::max(0, y - reach);
+                const int densest = *std::max_element(from, perRow.cbegin() + std::min(h, y + reach + 1));
+                if (perRow[y] > 0 && perRow[y] * 2 >= densest)
+                    lineOf[y] = y > 0 && lineOf[y - 1] ? lineOf[y - 1] : ++found.lines;
+            }
+            // Each stroke, eight-connected, and the bodies it reaches.
+            QList<bool> seen(w * h, false);
+            for (int y = 0; y < h && !found.touching; ++y) {
+                for (int x = area.left(); x < w && !found.touching; ++x) {
+                    if (seen[y * w + x] || !inked(x, y))
+                        continue;
+                    QList<QPoint> stroke{{x, y}};
+                    seen[y * w + x] = true;
+                    int line = 0;
+                    while (!stroke.isEmpty() && !found.touching) {
+                        const QPoint p = stroke.takeLast();
+                        if (lineOf[p.y()] && line && lineOf[p.y()] != line)
+                            found.touching = true;
+                        line = line ? line : lineOf[p.y()];
+                        for (int dy = -1; dy <= 1; ++dy) {
+                            for (int dx = -1; dx <= 1; ++dx) {
+                                const int nx = p.x() + dx;
+                                const int ny = p.y() + dy;
+                                if (inked(nx, ny) && !seen[ny * w + nx]) {
+                                    seen[ny * w + nx] = true;
+                                    stroke.append({nx, ny});
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            return found;
+        }
+    };
+
     QAbstractButton *box(const QString &id) const { return window->findChild<QAbstractButton *>(id); }
     QLabel *result() const { return window->findChild<QLabel *>("Label1"); }
     // The greyed boxes, in tab order.

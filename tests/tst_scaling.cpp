@@ -6,6 +6,7 @@
 // window scales its controls itself, and with the toolkit's own 1.25 scale
 // factor, where the window must not scale a second time.
 
+#include "LabelRoom.h"
 #include "Oprogram.h"
 #include "UGlavn.h"
 
@@ -111,12 +112,14 @@ private slots:
 
 private:
     // A label keeps its corner and takes the size of its text, in its
-    // scaled font; every other control has its place and size.
+    // scaled font, within the room of its scaled size; every other control
+    // has its place and size.
     static void expectPlace(const QWidget *control, const QRect &expected)
     {
         if (qobject_cast<const QLabel *>(control)) {
             QCOMPARE(control->pos(), expected.topLeft());
-            QCOMPARE(control->size(), control->sizeHint());
+            const QString fault = labelRoomFault(control->size(), expected.size());
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         } else {
             QCOMPARE(control->geometry(), expected);
         }

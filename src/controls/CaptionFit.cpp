@@ -17,16 +17,20 @@ void reportCaptionFit(const QWidget *parent)
         return;
     for (const WrapCheckBox *box : parent->findChildren<WrapCheckBox *>(Qt::FindDirectChildrenOnly)) {
         const WrapCheckBox::CaptionRoom room = box->captionRoom();
-        const char *dimension = box->wordWrap() ? "high" : "wide";
         const QFontInfo face(box->font());
-        if (room.needed > room.available) {
-            qCWarning(layoutLog, "%s: its caption is cut: it needs %d pixels %s, the box has %d (%s, %d px)",
-                      qPrintable(box->objectName()), room.needed, dimension, room.available,
+        const QString needed = box->wordWrap()
+            ? QStringLiteral("%1x%2 pixels (%3 lines)").arg(room.needed.width()).arg(room.needed.height()).arg(room.lines)
+            : QStringLiteral("%1 pixels wide").arg(room.needed.width());
+        const QString available = box->wordWrap()
+            ? QStringLiteral("%1x%2").arg(room.available.width()).arg(room.available.height())
+            : QString::number(room.available.width());
+        if (!room.fits()) {
+            qCWarning(layoutLog, "%s: its caption is cut: it needs %s, the box has %s (%s, %d px)",
+                      qPrintable(box->objectName()), qPrintable(needed), qPrintable(available),
                       qPrintable(face.family()), face.pixelSize());
         } else {
-            qCDebug(layoutLog, "%s: fits: needs %d pixels %s of %d (%s, %d px)",
-                    qPrintable(box->objectName()), room.needed, dimension, room.available,
-                    qPrintable(face.family()), face.pixelSize());
+            qCDebug(layoutLog, "%s: fits: needs %s of %s (%s, %d px)", qPrintable(box->objectName()),
+                    qPrintable(needed), qPrintable(available), qPrintable(face.family()), face.pixelSize());
         }
     }
 }

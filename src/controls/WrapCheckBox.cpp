@@ -55,7 +55,9 @@ public:
                       (std::max(lines, 1) - 1) * pitch + letters.height());
     }
 
-    int inkHeight() const { return m_ink.height(); }
+    // The widest line, and the height of the lines' ink.
+    QSize inkSize() const { return m_ink.size(); }
+    int lineCount() const { return m_layout.lineCount(); }
 
     // Where the lines go for their ink to stand centred in area.
     QPoint origin(const QRect &area) const
@@ -121,9 +123,11 @@ QRect WrapCheckBox::captionArea() const
 WrapCheckBox::CaptionRoom WrapCheckBox::captionRoom() const
 {
     const QRect area = captionArea();
-    if (m_wordWrap)
-        return {WrappedCaption(text(), font(), area.width()).inkHeight(), height()};
-    return {fontMetrics().horizontalAdvance(text()), area.width()};
+    if (m_wordWrap) {
+        const WrappedCaption caption(text(), font(), area.width());
+        return {caption.inkSize(), QSize(area.width(), height()), caption.lineCount()};
+    }
+    return {QSize(fontMetrics().horizontalAdvance(text()), 0), QSize(area.width(), height())};
 }
 
 void WrapCheckBox::paintEvent(QPaintEvent *event)

@@ -23,12 +23,19 @@ public:
     void setWordWrap(bool on);
 
     // The room the caption takes beside the indicator, against the room it
-    // has: its width for a caption on one line, the height of its lines
-    // for a wrapped one.
+    // has there: the width of its widest line, and for a wrapped caption
+    // the height of its lines' ink (a one-line caption's height is the
+    // style's to give, and counts as 0).
     struct CaptionRoom
     {
-        int needed;
-        int available;
+        QSize needed;
+        QSize available;
+        int lines = 1;
+
+        bool fits() const
+        {
+            return needed.width() <= available.width() && needed.height() <= available.height();
+        }
     };
     CaptionRoom captionRoom() const;
 

@@ -28,8 +28,9 @@ constexpr char FontHeightProperty[] = "fontHeight";
 // metrics for a desktop that lacks it: the statements must fit their boxes.
 // Roboto Condensed draws the designed headings about as wide as designed
 // (docs/screens-and-fonts.md gives the figures), and every statement fits
-// its box (the widest needs 328 of 331 pixels at 12 px, Liberation Sans 368, DejaVu Sans 426); the program
-// carries it where the system has no package of it (BundledFaces.h).
+// its box (the widest needs 328 of the 330 pixels beside its indicator at
+// 12 px, Liberation Sans 368, DejaVu Sans 426); the program carries it where
+// the system has no package of it (BundledFaces.h).
 // Microsoft Sans Serif, the scalable face Windows ships beside its bitmap
 // MS Sans Serif, is what every Windows has, though not every statement
 // fits in it. Liberation Serif keeps Times New Roman's advances.

@@ -42,8 +42,10 @@ private slots:
         for (const controls::WrapCheckBox *box : boxes) {
             QCOMPARE(QFontInfo(box->font()).family(), QStringLiteral("Roboto Condensed"));
             const controls::WrapCheckBox::CaptionRoom room = box->captionRoom();
-            QVERIFY2(room.needed <= room.available,
-                     qPrintable(QStringLiteral("%1 needs %2 of %3").arg(box->objectName()).arg(room.needed).arg(room.available)));
+            QVERIFY2(room.fits(), qPrintable(QStringLiteral("%1 needs %2x%3 of %4x%5")
+                                                 .arg(box->objectName())
+                                                 .arg(room.needed.width()).arg(room.needed.height())
+                                                 .arg(room.available.width()).arg(room.available.height())));
         }
     }
 };
