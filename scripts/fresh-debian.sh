@@ -96,7 +96,9 @@ fi
 # unpacked archive; not the builds made in it.
 mkdir -p "$root$home/lifespan"
 if git -C "$checkout" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    { git -C "$checkout" ls-files -z -co --exclude-standard; printf '.git\0'; } \
+    # A tracked file deleted and not yet committed is not part of it.
+    { git -C "$checkout" ls-files -z -co --exclude-standard | (cd "$checkout" && while IFS= read -r -d '' file; do
+          if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi; done); printf '.git\0'; } \
         | tar -C "$checkout" --null -T - -cf - | tar -C "$root$home/lifespan" -xf -
 else
     tar -C "$checkout" --exclude='./build*' -cf - . | tar -C "$root$home/lifespan" -xf -

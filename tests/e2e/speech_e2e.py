@@ -24,8 +24,8 @@ import lifespan_e2e  # noqa: F401  (chooses the AT-SPI version first)
 from gi.repository import Atspi  # noqa: E402  (lifespan_e2e chose the version)
 from harness import desktops, waiting
 from harness.oracle import ABOUT_BUTTON, ABOUT_CAPTION, ABOUT_TEXT, BASE, BY_ID, FIXED_WORDS, LINK_CAPTION
-from lifespan_e2e import (AtspiProgram, OrderedCases, S, act, has, menu_item_focused, ordered_cases,  # noqa: E402
-                          run_ordered, stop_program, ticked_alone, wait_for)
+from lifespan_e2e import (AtspiProgram, OrderedCases, S, act, descendants, has, menu_item_focused,  # noqa: E402
+                          ordered_cases, run_ordered, stop_program, ticked_alone, wait_for)
 
 # Orca 43 (Debian 12) writes the voice right after the text, Orca 48
 # (Debian 13) after a space, or nothing.
@@ -213,7 +213,12 @@ def test_about(p, orca, _started):
             orca.expect(since, line.strip(), what="Down in the About text")
         since = now()
         p.key("ctrl+Home")
-        orca.expect(since, lines[0].strip(), what="Ctrl+Home in the About text")
+        # Orca says the line it finds by the key it last heard. On a busy
+        # machine Orca 48 may hear Ctrl+Home after the caret has moved, and
+        # then says the character at the caret, at capital pitch, as a user
+        # hears it: the first letter of the text, with the caret before it.
+        orca.expect(since, (lines[0].strip(), lines[0][0]), what="Ctrl+Home in the About text")
+        wait_for(lambda: about_caret(p) == 0, "the caret to be at the start of the About text")
         since = now()
         p.key("Tab")
         # Orca 43 calls the role "push button", Orca 48 "button".
@@ -225,6 +230,11 @@ def test_about(p, orca, _started):
         if p.about_window() is not None:
             p.request_close(p.about_window())
             wait_for(lambda: p.about_window() is None, "the About window to close on request")
+
+
+def about_caret(p):
+    texts = [a for a in descendants(p.about_window()) if a.get_role() == Atspi.Role.TEXT]
+    return Atspi.Text.get_caret_offset(texts[0]) if texts else None
 
 
 def review_until(p, orca, review_key, spoken, what, presses=40):
