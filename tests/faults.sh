@@ -130,11 +130,13 @@ start_fails "X11 plug-in missing a library" \
     "${nowhere[@]}" DISPLAY=":$dead_display" "$broken_qt/lifespan"
 
 # --help and --version, as a user types them first: answered on standard
-# output without a display, status 0, nothing on standard error.
+# output without a display, status 0, nothing on standard error; in a
+# UTF-8 locale, as a desktop's terminal has it (Qt 6.8 warns of any other
+# on standard error, before the program can answer).
 answers() { # CASE EXPECTED-TEXT ARGUMENT...
     local case=$1 expected=$2
     shift 2
-    "${nowhere[@]}" "$program" "$@" >"$out" 2>"$err"
+    "${nowhere[@]}" LC_ALL=C.UTF-8 "$program" "$@" >"$out" 2>"$err"
     local status=$?
     if [ "$status" -eq 0 ] && grep -qF -- "$expected" "$out" && [ ! -s "$err" ]; then
         pass "$case: $(head -n 1 "$out")"

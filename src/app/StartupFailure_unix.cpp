@@ -9,10 +9,13 @@
 #include <QRegularExpression>
 #include <QtGlobal>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -26,6 +29,11 @@ struct Attempt
     QStringList silent;         // found, and failed without a word: it cannot be loaded
     QString unreachable;        // found, loaded, and said why it failed: no display
     bool pluginSpoke = false;   // a message since Qt named the last plug-in
+    std::thread::id main;       // the thread that starts Qt
+    QString threadFatal;        // a plug-in's thread gave up first (Wayland's, its connection lost)
+    // Held by the thread in the handler; the loader, asked on the way out,
+    // may speak on the same thread.
+    std::recursive_mutex speaking;
     // The file, function and category names are the program's constants.
     struct Held { QtMsgType type; const char *file; int line; const char *function; const char *category; QString text; };
     QList<Held> held;
@@ -75,11 +83,15 @@ QString notInstalled(const QString &plugin, const QString &available)
     return text + QLatin1String(": set QT_QPA_PLATFORM to one that is: ") + available;
 }
 
+QString noDisplay(const QString &plugin);
+
 // Qt does not say why a plug-in it found could not be loaded; the system's
-// loader does, asked again here, on the way out.
+// loader does, asked again here, on the way out. A plug-in that loads after
+// all started and gave up without a word (Wayland's, with Qt 6.8, where no
+// compositor answers).
 QString cannotLoad(const QString &plugin)
 {
-    QString reason = QStringLiteral("unknown");
+    QString reason;
     QStringList folders{qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")};
     for (const QString &path : QCoreApplication::libraryPaths())
         folders << path + QLatin1String("/platforms");
@@ -94,6 +106,8 @@ QString cannotLoad(const QString &plugin)
             }
         }
     }
+    if (reason.isEmpty())
+        return noDisplay(plugin);
     return QLatin1String("Qt's platform plug-in \"") + plugin + QLatin1String("\" cannot be loaded: ") + reason;
 }
 
@@ -127,14 +141,33 @@ QString whyNoWindow(const QString &fatal)
     return fatal.section(u'\n', 0, 0);
 }
 
+[[noreturn]] void giveUp(const QString &why)
+{
+    const QByteArray line = "lifespan: cannot open a window: " + why.toLocal8Bit() + '\n';
+    std::fwrite(line.constData(), 1, line.size(), stderr);
+    std::fflush(stderr);
+    // The toolkit is half started: nothing of it is worth cleaning up.
+    std::_Exit(1);
+}
+
 void startupHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    // A plug-in's threads speak too. The main thread's fatal message keeps
+    // the lock until the program ends: one line, from one thread.
+    std::unique_lock lock(attempt->speaking);
+    if (type == QtFatalMsg && std::this_thread::get_id() != attempt->main) {
+        // A plug-in's own thread gave up (Wayland's, its connection lost):
+        // the start fails on the main thread, which says why, or says this
+        // if the window system starts after all (platformStarted).
+        attempt->threadFatal = message;
+        attempt->pluginSpoke = true;
+        lock.unlock();
+        while (true)
+            std::this_thread::sleep_for(std::chrono::hours(1));
+    }
     if (type == QtFatalMsg) {
-        const QByteArray line = "lifespan: cannot open a window: " + whyNoWindow(message).toLocal8Bit() + '\n';
-        std::fwrite(line.constData(), 1, line.size(), stderr);
-        std::fflush(stderr);
-        // The toolkit is half started: nothing of it is worth cleaning up.
-        std::_Exit(1);
+        lock.release();
+        giveUp(whyNoWindow(message));
     }
     static const QRegularExpression tried(QStringLiteral("^Could not (find|load) the Qt platform plugin \"([^\"]+)\""));
     if (context.category && std::string_view(context.category) == "qt.qpa.plugin") {
@@ -169,12 +202,17 @@ void guardPlatformStart(int argc, char **argv)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             start.platformArgument = QString::fromLocal8Bit(argv[i + 1]);
     }
+    start.main = std::this_thread::get_id();
     start.previous = qInstallMessageHandler(startupHandler);
 }
 
 void platformStarted()
 {
+    std::unique_lock lock(attempt->speaking);
+    if (!attempt->threadFatal.isEmpty())
+        giveUp(attempt->threadFatal);
     qInstallMessageHandler(attempt->previous);
+    lock.unlock();
     for (const Attempt::Held &held : std::as_const(attempt->held))
         qt_message_output(held.type, QMessageLogContext(held.file, held.line, held.function, held.category), held.text);
     attempt->held.clear();
