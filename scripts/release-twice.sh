@@ -13,7 +13,8 @@
 # later, is two folders deeper, with spaces in its path; with another time
 # zone, locale and umask, and about half the jobs; and, run as root, as an
 # unprivileged user made for it, with a copy of the Qt kit in a folder of
-# that user's own.
+# that user's own (as root, where the system gives that user no user
+# namespace).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checkout=$PWD
@@ -85,6 +86,16 @@ if [ "$(id -u)" -eq 0 ]; then
     chown -R "$user:" "${owned[@]}"
     chmod 755 "$base"
     as_user=(runuser -u "$user" --)
+    # A user enters the Debian 13 root of the Windows build through a user
+    # namespace of its own (scripts/on-debian13.sh), which the kernel
+    # refuses inside a chroot: there the second build runs as root, with
+    # the rest varied still.
+    if [[ " ${options[*]} " != *" --no-windows "* ]] && [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ] &&
+        ! "${as_user[@]}" unshare --user --map-root-user true 2>/dev/null; then
+        echo "release-twice: this system gives $user no user namespace (a chroot?): the second build runs as root"
+        user=root
+        as_user=()
+    fi
 fi
 echo "release-twice: the second build: as $user, in '$other', ${variations[*]:0:3}, umask 077, $other_jobs jobs"
 started=$SECONDS
