@@ -71,12 +71,25 @@ if ! locale -a 2>/dev/null | grep -qx 'ru_RU.utf8'; then
 fi
 as_user=()
 user=$(id -un)
+windows=yes
+[[ " ${options[*]} " != *" --no-windows "* ]] || windows=no
 if [ "$(id -u)" -eq 0 ]; then
     user=lifespan-rebuild
     id -u "$user" >/dev/null 2>&1 ||
         useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
+    # A user enters the Debian 13 root of the Windows build through a user
+    # namespace of its own (scripts/on-debian13.sh), which the kernel
+    # refuses inside a chroot: there the second build runs as root, with
+    # the rest varied still.
+    if [ "$windows" = yes ] && [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ] &&
+        ! runuser -u "$user" -- unshare --user --map-root-user true 2>/dev/null; then
+        echo "release-twice: this system gives $user no user namespace (a chroot?): the second build runs as root"
+        user=root
+    fi
+fi
+if [ "$user" = lifespan-rebuild ]; then
     owned=("$base/home" "$base/tmp" "$base/locale" "$base/one level")
-    if [[ " ${options[*]} " != *" --no-windows "* ]]; then
+    if [ "$windows" = yes ]; then
         kit=$("$first/scripts/windows-kit.sh" --path)
         mkdir "$base/kits"
         cp -a "$kit" "$base/kits/"
@@ -86,16 +99,10 @@ if [ "$(id -u)" -eq 0 ]; then
     chown -R "$user:" "${owned[@]}"
     chmod 755 "$base"
     as_user=(runuser -u "$user" --)
-    # A user enters the Debian 13 root of the Windows build through a user
-    # namespace of its own (scripts/on-debian13.sh), which the kernel
-    # refuses inside a chroot: there the second build runs as root, with
-    # the rest varied still.
-    if [[ " ${options[*]} " != *" --no-windows "* ]] && [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ] &&
-        ! "${as_user[@]}" unshare --user --map-root-user true 2>/dev/null; then
-        echo "release-twice: this system gives $user no user namespace (a chroot?): the second build runs as root"
-        user=root
-        as_user=()
-    fi
+elif [ "$windows" = yes ]; then
+    # The first build's kit, which the second one's home would not hold.
+    kit=$("$first/scripts/windows-kit.sh" --path)
+    variations+=(LIFESPAN_KIT_ROOT="$(dirname "$kit")")
 fi
 echo "release-twice: the second build: as $user, in '$other', ${variations[*]:0:3}, umask 077, $other_jobs jobs"
 started=$SECONDS
