@@ -62,8 +62,11 @@ void startupHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     // message box already.
     static const QRegularExpression named(QStringLiteral("platform plugin \"([^\"]+)\""));
     static QString tried = QStringLiteral("windows");
-    if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0 && named.match(message).hasMatch())
-        tried = named.match(message).captured(1);
+    if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0) {
+        const QRegularExpressionMatch match = named.match(message);
+        if (match.hasMatch())
+            tried = match.captured(1);
+    }
     if (type == QtFatalMsg)
         endWith(QLatin1String("Qt's platform plug-in \"") + tried + QLatin1String("\" did not start"));
     previousHandler(type, context, message);
