@@ -36,6 +36,11 @@ kit=$(scripts/windows-kit.sh)
 cmake -S . -B build-host-tools -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-host-tools --parallel "$jobs" --target lifespan_xpm2png >/dev/null
 
+# CMake keeps the Qt it found in its cache: a build folder made with another
+# kit is configured afresh, or it would go on linking the old kit.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$kit/lib/cmake/Qt6" "$build/CMakeCache.txt"; then
+    rm -f "$build/CMakeCache.txt"
+fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="$config" -DBUILD_TESTING="$testing" \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_PREFIX_PATH="$kit" -DQT_HOST_PATH=/usr \
