@@ -47,15 +47,54 @@ configure_options=(
     -no-feature-sessionmanager -no-feature-systemtrayicon
     -no-feature-mdiarea -no-feature-calendarwidget -no-feature-wizard
     -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog
+    # More widgets and tools the program never makes. The Windows styles
+    # name the tool bar, the text edit, the message box, the combo box, the
+    # item views and the style sheets without a condition: those stay.
+    -no-feature-splashscreen -no-feature-lcdnumber -no-feature-fontcombobox
+    -no-feature-toolbox -no-feature-dial -no-feature-syntaxhighlighter
+    -no-feature-keysequenceedit -no-feature-errormessage -no-feature-progressdialog
+    -no-feature-datawidgetmapper -no-feature-columnview -no-feature-undoview
+    -no-feature-undogroup -no-feature-undostack -no-feature-undocommand
+    -no-feature-tablewidget -no-feature-treewidget -no-feature-listwidget
+    -no-feature-statusbar -no-feature-sizegrip -no-feature-dockwidget
+    -no-feature-splitter -no-feature-datetimeedit -no-feature-whatsthis -no-feature-fscompleter
+    -no-feature-sha3-fast -no-feature-jalalicalendar -no-feature-islamiccivilcalendar
 )
 
-# The Direct2D platform plug-in compiles every source of the Windows one a
-# second time, and the program never loads it: it is left out. The feature
-# stays on, as the DirectWrite font engine comes with it.
+# Edits of Qt's source, each for the program's size, none of them a change
+# of what the program does (docs/building-for-windows.md, "The Qt kit"):
 edit_source() {
+    # The Direct2D platform plug-in compiles every source of the Windows one
+    # a second time, and the program never loads it: it is left out. The
+    # feature stays on, as the DirectWrite font engine comes with it.
     local platforms=$1/src/plugins/platforms/CMakeLists.txt
     sed -i 's/^\( *\)add_subdirectory(direct2d)$/\1# add_subdirectory(direct2d): not built for this program/' "$platforms"
     grep -q 'not built for this program' "$platforms"
+    # The common styles' pictures (0.4 MB of PNG files: the file dialog's,
+    # the message box's, the dock and tool bar buttons'), which the
+    # program's windows never show; the Windows styles draw with the
+    # system's theme parts, and Fusion keeps its own pictures.
+    local widgets=$1/src/widgets/CMakeLists.txt application=$1/src/widgets/kernel/qapplication.cpp
+    sed -i '/^qt_internal_add_resource(Widgets "qstyle1\?"$/,/^)$/d' "$widgets"
+    ! grep -q 'qt_internal_add_resource(Widgets "qstyle1\?"' "$widgets"
+    sed -i '/^    Q_INIT_RESOURCE(qstyle);$/d' "$application"
+    ! grep -q 'Q_INIT_RESOURCE(qstyle)' "$application"
+    # Two uses of C++ streams and locales, which bring 0.5 MB of the C++
+    # library's locale facets: double-conversion lowers ASCII letters
+    # through the classic locale, and a widget's debug dump formats its
+    # geometry with a string stream. The same results, without either.
+    local conversion=$1/src/3rdparty/double-conversion/double-conversion/string-to-double.cc
+    perl -0pi -e 's/static const std::ctype<char>& cType =\s*std::use_facet<std::ctype<char> >\(std::locale::classic\(\)\);\s*return cType.tolower\(ch\);/return ch >= \x27A\x27 && ch <= \x27Z\x27 ? static_cast<char>(ch - \x27A\x27 + \x27a\x27) : ch;/' "$conversion"
+    ! grep -q 'std::locale' "$conversion"
+    local widget=$1/src/widgets/kernel/qwidget.cpp
+    perl -0pi -e 's/std::stringstream s;\s*s << \x27<\x27\s*<< q->width\(\) << \x27x\x27 << q->height\(\)\s*<< std::showpos << q->x\(\) << q->y\(\)\s*<< \x27>\x27;\s*flags \+= s.str\(\);/const auto signedText = [](int v) { return (v < 0 ? "" : "+") + std::to_string(v); };\n        flags += \x27<\x27 + std::to_string(q->width()) + \x27x\x27 + std::to_string(q->height())\n            + signedText(q->x()) + signedText(q->y()) + \x27>\x27;/' "$widget"
+    ! grep -q 'std::stringstream' "$widget"
+    # PCRE2 without its just-in-time compiler, as Qt builds it for QNX, iOS
+    # and Windows on ARM: the program matches a few messages, never in a
+    # loop, and no page of it is both writable and executable.
+    local pcre=$1/src/3rdparty/pcre2/CMakeLists.txt
+    sed -i 's/^\(qt_internal_extend_target(BundledPcre2 CONDITION QNX OR UIKIT\)$/\1 OR WIN32/' "$pcre"
+    grep -q 'CONDITION QNX OR UIKIT OR WIN32$' "$pcre"
 }
 
 # CMake's own gzip stamps Qt's built-in MIME database with the time of the
@@ -141,7 +180,7 @@ apt-get "${apt_private[@]}" update -qq >&2
 (cd "$work" && apt-get "${apt_private[@]}" source -qq "qt6-base=$(qt_source_version)" >&2)
 source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
 [ -n "$source_dir" ] || { echo "windows-kit: no qt6-base source was unpacked" >&2; exit 1; }
-edit_source "$source_dir" || { echo "windows-kit: the source's platform plug-ins are not as expected" >&2; exit 1; }
+edit_source "$source_dir" || { echo "windows-kit: the Qt source is not as its edits expect (edit_source)" >&2; exit 1; }
 
 mkdir -p "$work/build"
 (
