@@ -115,6 +115,11 @@ Qt kit come with its source archive (docs/windows.md, "Static linking").
         copyright = copyright_text(package)
         licence = main_licence(copyright)
         parts.append(heading(f"The face {', '.join(files)}: {package} {package_version(package)}", "-"))
+        # The build carries each face as a subset (src/design/CMakeLists.txt),
+        # a change that the face's licence asks to be stated.
+        parts.append("Changed: the program carries the face as a subset of its letters (Latin,\n"
+                     "Russian Cyrillic and their punctuation), cut by fontTools' subsetter;\n"
+                     "the outlines, advances and kerning of the letters kept are the face's own.\n\n")
         parts.append("As the Debian package's copyright file gives it:\n\n")
         parts.append(copyright + "\n")
         with open(f"/usr/share/common-licenses/{licence}", encoding="utf-8") as file:
