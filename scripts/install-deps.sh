@@ -41,14 +41,15 @@ test_packages=(
 # stock Windows has: Wine's own (fonts-wine), and stand-ins of Arial's,
 # Times New Roman's, Courier New's and Microsoft Sans Serif's metrics made
 # from the Liberation faces under those names with fontTools
-# (desktops/wine-prefix.sh). locales makes the Russian user's locale. Perl
-# runs Qt's build scripts.
+# (desktops/wine-prefix.sh), which also cuts the carried face to the letters
+# the program uses. advzip deflates the portable archive again. locales makes
+# the Russian user's locale. Perl runs Qt's build scripts.
 windows_packages=(
     cmake g++ ninja-build dpkg-dev xz-utils perl
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
     g++-mingw-w64-x86-64-posix
     wine wine64 wine64-preloader fonts-wine nsis locales
-    fonts-roboto-unhinted fonts-liberation fontconfig python3-fonttools
+    fonts-roboto-unhinted fonts-liberation fontconfig python3-fonttools advancecomp
     xvfb xauth x11-utils openbox xdotool imagemagick tesseract-ocr python3-pil
 )
 

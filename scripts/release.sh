@@ -126,6 +126,11 @@ if [ "$windows" = yes ]; then
     # built it; strip-nondeterminism sets them to 0, as in the .deb.
     strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" --clamp-timestamp \
         "dist/lifespan-$version-win64.zip"
+    # Deflated again by zopfli, the most thorough deflate: the same zip
+    # for every unzipper, a twentieth smaller. Debian 13's advzip, with
+    # the Windows files' other tools, so that every machine gives the same.
+    step windows-zip scripts/on-debian13.sh advzip --recompress --shrink-insane --quiet \
+        "dist/lifespan-$version-win64.zip"
 fi
 git archive --format=tar.gz --prefix="lifespan-$version/" -o "dist/lifespan-$version.tar.gz" HEAD
 
@@ -139,7 +144,7 @@ buildinfo=dist/lifespan_$version.buildinfo
 linux_roots=(cmake make g++ binutils libc6-dev qt6-base-dev qt6-base-dev-tools dpkg-dev rpm git gzip tar
     fonts-roboto-unhinted fonts-liberation)
 windows_roots=(cmake g++ qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    mingw-w64-x86-64-dev nsis ninja-build fonts-roboto-unhinted)
+    mingw-w64-x86-64-dev nsis ninja-build fonts-roboto-unhinted python3-fonttools advancecomp)
 {
     echo "Format: 1.0"
     echo "Source: lifespan"
