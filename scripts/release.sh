@@ -127,7 +127,7 @@ if [ "$windows" = yes ]; then
     strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" --clamp-timestamp \
         "dist/lifespan-$version-win64.zip"
     # Deflated again by zopfli, the most thorough deflate: the same zip
-    # for every unzipper, a twentieth smaller. Debian 13's advzip, with
+    # for every unzipper, 4 % smaller. Debian 13's advzip, with
     # the Windows files' other tools, so that every machine gives the same.
     step windows-zip scripts/on-debian13.sh advzip --recompress --shrink-insane --quiet \
         "dist/lifespan-$version-win64.zip"
