@@ -48,6 +48,27 @@ void stop(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+// Waits until the window manager has destroyed the frame of the ended
+// program's window. The X server and the window manager tear a client down
+// after it has ended, and the next program measured would start while they
+// are still busy with it.
+void waitForDestroy(xcb_connection_t *connection, xcb_window_t frame)
+{
+    pollfd watch{xcb_get_file_descriptor(connection), POLLIN, 0};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            const bool gone = (event->response_type & 0x7f) == XCB_DESTROY_NOTIFY
+                && reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window == frame;
+            std::free(event);
+            if (gone)
+                return;
+        }
+        poll(&watch, 1, 100);
+    }
+    std::fprintf(stderr, "mapwatch: the window's frame was not destroyed within 10 s\n");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -81,6 +102,7 @@ int main(int argc, char *argv[])
     pollfd watch{xcb_get_file_descriptor(connection), POLLIN, 0};
     const auto deadline = start + std::chrono::seconds(30);
     bool mapped = false;
+    xcb_window_t frame = XCB_NONE;
     std::chrono::steady_clock::time_point mappedAt;
     while (!mapped) {
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
@@ -88,6 +110,7 @@ int main(int argc, char *argv[])
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY
                 && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect) {
                 mapped = true;
+                frame = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
                 mappedAt = now;
             }
             std::free(event);
@@ -112,6 +135,7 @@ int main(int argc, char *argv[])
     const long peak = procKb(pid, "status", "VmHWM");
     const long own = procKb(pid, "smaps_rollup", "Anonymous");
     stop(pid);
+    waitForDestroy(connection, frame);
     xcb_disconnect(connection);
     std::printf("%.2f %ld %ld\n", std::chrono::duration<double, std::milli>(mappedAt - start).count(), peak, own);
     return 0;

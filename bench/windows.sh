@@ -7,7 +7,7 @@
 # cross-built with the same static Qt kit and compiler and put beside it, so
 # that both carry the very same Qt, plug-ins and C++ runtime. On a private
 # X server (Xvfb with openbox), in a private Wine prefix with one persistent
-# wineserver, bench/winwatch.cpp starts them in turn, alternating, after one
+# wineserver, bench/winwatch.cpp starts them in turn, after one
 # unmeasured start of each, and takes for each start the time from
 # CreateProcess to its first visible window, and one second later the peak
 # working set and the private memory. Prints the medians and the targets, as
@@ -86,7 +86,7 @@ sed -i 's/\r$//' "$results"
 
 # shellcheck source=report.sh
 . bench/report.sh
-startup_report "$results" minimal Lifespan "runs: $runs of each, alternating, under $(wine --version) on $DISPLAY" \
+startup_report "$results" minimal Lifespan "runs: $runs of each, in turn, under $(wine --version) on $DISPLAY" \
     "peak WS"
 if [ -n "$earlier_program" ]; then
     printf '%-10s %14.1f %14d %14d\n' earlier "$(median "$results" Lifespan-earlier 2)" \

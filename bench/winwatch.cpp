@@ -7,7 +7,8 @@
 // memory (the commit charge) one second later:
 //   winwatch ROUNDS PROGRAM.exe...
 //   ->   one line per start: "<name> <milliseconds> <peak kB> <private kB>"
-// Every program starts once unmeasured first, then ROUNDS times, in turn.
+// Every program starts once unmeasured first, then ROUNDS times, in turn,
+// each round beginning with the next.
 // All starts come from this one process: while it runs, Wine's own helper
 // processes (the desktop, the services) stay up, so their start-up is not
 // counted against the first program measured after a pause.
@@ -152,9 +153,12 @@ int main()
         std::fprintf(stderr, "usage: winwatch ROUNDS PROGRAM.exe...\n");
         return 2;
     }
+    // Each round begins with the next program: each starts as often right
+    // after each of the others.
+    const size_t programs = args.size() - 2;
     for (long round = 0; round <= rounds; ++round)
-        for (size_t i = 2; i < args.size(); ++i)
-            if (!measure(args[i], round > 0))
+        for (size_t i = 0; i < programs; ++i)
+            if (!measure(args[2 + (size_t(round) + i) % programs], round > 0))
                 return 1;
     return 0;
 }
