@@ -20,6 +20,22 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
+namespace {
+
+QStringList &reported()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void keepLayoutReport(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (qstrcmp(context.category, "lifespan.layout") == 0)
+        reported().append(message);
+}
+
+} // namespace
+
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -398,6 +414,30 @@ private slots:
             QCOMPARE(bar->activeAction(), nullptr);
         }
         QVERIFY(!box("CheckBox13")->isChecked());
+    }
+
+    // The caption report measures every caption again: it waits until the
+    // window has been painted, and then comes, a line for each statement.
+    void captionReportAfterFirstPaint()
+    {
+        window.reset();
+        QLoggingCategory::setFilterRules(QStringLiteral("lifespan.layout.debug=true"));
+        reported().clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepLayoutReport);
+        auto restore = qScopeGuard([previous] {
+            qInstallMessageHandler(previous);
+            QLoggingCategory::setFilterRules(QString());
+        });
+
+        TForm1 form;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(reported().size(), 0);
+
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(reported().size(), oracle::statements().size());
+        QVERIFY(reported().first().startsWith(QLatin1String("CheckBox1: fits: ")));
     }
 
     void scrollsWhenSmall()

@@ -5,11 +5,48 @@
 
 #include "WrapCheckBox.h"
 
+#include <QEvent>
 #include <QFontInfo>
+#include <QTimer>
 
 namespace controls {
 
 Q_LOGGING_CATEGORY(layoutLog, "lifespan.layout", QtWarningMsg)
+
+namespace {
+
+// Waits for the first paint of the widget it belongs to, then has the
+// report made as soon as that paint has reached the screen, and goes.
+class ReportOncePainted : public QObject
+{
+public:
+    explicit ReportOncePainted(QWidget *parent)
+        : QObject(parent)
+    {
+        parent->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: it runs when the paint and its flush are over.
+            QTimer::singleShot(0, this, [this] {
+                reportCaptionFit(static_cast<QWidget *>(parent()));
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void reportCaptionFitOncePainted(QWidget *parent)
+{
+    if (layoutLog().isWarningEnabled())
+        new ReportOncePainted(parent);
+}
 
 void reportCaptionFit(const QWidget *parent)
 {

@@ -22,4 +22,9 @@ Q_DECLARE_LOGGING_CATEGORY(layoutLog)
 // Checks and reports each check box among the children of parent.
 void reportCaptionFit(const QWidget *parent);
 
+// The same, once, when parent has been painted for the first time: the
+// report measures every caption again, and the window should not wait for
+// it before it is drawn.
+void reportCaptionFitOncePainted(QWidget *parent);
+
 } // namespace controls

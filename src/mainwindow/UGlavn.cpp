@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QTimer>
 
 TForm1 *Form1 = nullptr;
 
@@ -32,9 +31,7 @@ TForm1::TForm1(QWidget *parent)
     // reaches it where a screen reader keeps a lone Alt from doing so.
     controls::selectOnF10(ui->MainMenu1);
     design::setUp(this, ui->Canvas);
-    // The report measures every caption again: it waits for the event loop,
-    // so that the window shows without waiting for it.
-    QTimer::singleShot(0, this, [this] { controls::reportCaptionFit(ui->Canvas); });
+    controls::reportCaptionFitOncePainted(ui->Canvas);
     m_resultAnnouncer = new controls::Announcer(QStringLiteral(LIFESPAN_APP_ID ".Estimate"), ui->Canvas);
     ui->CheckBox1->setFocus();
     FormCreate();
