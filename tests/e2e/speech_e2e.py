@@ -30,7 +30,11 @@ from lifespan_e2e import (AtspiProgram, OrderedCases, S, act, descendants, has, 
 # Orca 43 (Debian 12) writes the voice right after the text, Orca 48
 # (Debian 13) after a space, or nothing.
 SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: '(.*?)'(?: ?[\[{]|\s*$)")
-PATIENCE = 30.0  # Orca starts slowly and writes its log in bursts
+PATIENCE = 30.0  # Orca writes its log in bursts
+# Orca's own start, before it has heard anything of the program: on a machine
+# busy with other desktops and a build, it has taken 30 s to say its first
+# words. Only this wait is longer; the program's utterances keep PATIENCE.
+ORCA_START_PATIENCE = 120.0
 
 
 class Orca:
@@ -85,7 +89,7 @@ class Orca:
                 spoken.append(text.strip())
         return spoken
 
-    def expect(self, since, *expected, what):
+    def expect(self, since, *expected, what, patience=PATIENCE):
         """Waits until Orca has said the expected utterances, in this order,
         since the given moment (others may come between them). Orca 43
         (Debian 12) ends a sentence with a full stop and says a notification's
@@ -105,7 +109,7 @@ class Orca:
                 if position is None:
                     return False, said
             return True, said
-        wait_for(heard, f"Orca to say {list(expected)} after {what}", timeout=PATIENCE)
+        wait_for(heard, f"Orca to say {list(expected)} after {what}", timeout=patience)
 
     def stop(self):
         if self.process.poll() is None:
@@ -292,7 +296,7 @@ class Speech(OrderedCases):
         cls.orca = orca
         cls.addClassCleanup(orca.stop)
         orca.expect(now() - datetime.timedelta(minutes=1), "Screen reader on.",
-                    what="Orca starting")
+                    what="Orca starting", patience=ORCA_START_PATIENCE)
         cls.started = now()
         p = AtspiProgram(cls.options.program, cls.options.stderr, desktops.for_platform("x11"))
         cls.program = p
