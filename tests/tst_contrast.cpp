@@ -39,6 +39,9 @@ void TestContrast::publishedPairs_data()
     QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << white << 4.54;
     QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << white << 4.48;
     QTest::newRow("#808080 on white") << QColor(0x80, 0x80, 0x80) << white << 3.95;
+    // The darker step where text reads at 7:1, and a grey in the linear toe.
+    QTest::newRow("#595959 on white") << QColor(0x59, 0x59, 0x59) << white << 7.00;
+    QTest::newRow("#0A0A0A on black") << QColor(0x0a, 0x0a, 0x0a) << black << 1.06;
 }
 
 void TestContrast::publishedPairs()

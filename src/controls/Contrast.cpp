@@ -4,16 +4,45 @@
 #include "Contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace controls {
 
 namespace {
 
+// The fifth root of a value in (0, 1], by Newton's method from above, which
+// comes down on the root without overshooting it.
+constexpr double fifthRoot(double value)
+{
+    double root = 1.0;
+    for (;;) {
+        const double fourth = root * root * root * root;
+        const double next = root - (fourth * root - value) / (5.0 * fourth);
+        if (next >= root)
+            return root;
+        root = next;
+    }
+}
+
+// A channel's linear light, ((v + 0.055) / 1.055) to the power 2.4 above the
+// toe, worked out by the compiler for each of the 256 values a channel takes:
+// the power is the square's fifth root times the square. The maths library's
+// pow would map its code and tables into every start for this one check.
+constexpr std::array<double, 256> LinearChannels = [] {
+    std::array<double, 256> linear{};
+    for (int channel = 0; channel < 256; ++channel) {
+        const double value = channel / 255.0;
+        const double base = (value + 0.055) / 1.055;
+        const double square = base * base;
+        linear[channel] = value <= 0.03928 ? value / 12.92 : square * fifthRoot(square);
+    }
+    return linear;
+}();
+
 double linear(int channel)
 {
-    const double value = channel / 255.0;
-    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    return LinearChannels[static_cast<std::size_t>(channel)];
 }
 
 QColor mixed(const QColor &from, const QColor &to, double share)
