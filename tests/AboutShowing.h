@@ -20,9 +20,16 @@
 
 #include <functional>
 
+// The text box's editor, made when the window is first shown; null before.
 inline QPlainTextEdit *memo()
 {
-    return Form2->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    return Form2->findChild<QPlainTextEdit *>();
+}
+
+// The text box as the design places it.
+inline QWidget *memoBox()
+{
+    return Form2->findChild<QWidget *>(QStringLiteral("Memo1"));
 }
 
 inline QPushButton *button()

@@ -32,7 +32,7 @@ enum class Control { Text, Button };
 QWidget *control(Control which)
 {
     if (which == Control::Text)
-        return Form2->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        return memo();
     return Form2->findChild<QPushButton *>(QStringLiteral("Button1"));
 }
 
@@ -113,16 +113,9 @@ void AboutWindowTest::design()
     QVERIFY(!flags.testFlag(Qt::WindowMinMaxButtonsHint));
     QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
 
-    QPlainTextEdit *text = memo();
-    QVERIFY(text);
-    QVERIFY(text->isReadOnly());
-    QCOMPARE(text->frameShape(), QFrame::NoFrame);
-    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(text->viewport()->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(text->palette().color(QPalette::Base), Form2->palette().color(QPalette::Window));
-    QCOMPARE(text->geometry(), QRect(8, 8, 505, 153));
+    QWidget *box = memoBox();
+    QVERIFY(box);
+    QCOMPARE(box->geometry(), QRect(8, 8, 505, 153));
 
     QPushButton *ok = button();
     QVERIFY(ok);
@@ -131,6 +124,21 @@ void AboutWindowTest::design()
 
     // Showing a dialog makes an auto-default button its default one.
     showAboutExpecting([&] {
+        QPlainTextEdit *text = memo();
+        QVERIFY(text);
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(text->textInteractionFlags(), Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        QVERIFY(text->tabChangesFocus());
+        QVERIFY(!text->isUndoRedoEnabled());
+        QCOMPARE(text->frameShape(), QFrame::NoFrame);
+        QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(text->viewport()->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(text->palette().color(QPalette::Base), Form2->palette().color(QPalette::Window));
+        QCOMPARE(text->palette().color(QPalette::Text), Form2->palette().color(QPalette::WindowText));
+        QCOMPARE(text->font(), box->font());
+        QCOMPARE(text->geometry(), box->rect());
         QCOMPARE(text->toPlainText(), oracle::aboutText());
         QCOMPARE(text->document()->blockCount(), 5);
         QVERIFY(!ok->isDefault());
@@ -148,29 +156,32 @@ void AboutWindowTest::textLaidOutWhenFirstShown_data()
     QTest::newRow("font changed while shown") << 0 << 21;
 }
 
-// The window is built hidden at start-up: nothing of the text is laid out
-// until it is first shown, and then it is laid out in the font the box has
-// by then, or any it is given later.
+// The window is built hidden at start-up: its text box has no editor, and
+// so nothing of the text is laid out, until it is first shown; then the
+// text is laid out in the font the box has by then, or any it is given
+// later.
 void AboutWindowTest::textLaidOutWhenFirstShown()
 {
     QFETCH(int, pixelsBeforeShowing);
     QFETCH(int, pixelsAfterShowing);
-    QPlainTextEdit *text = memo();
-    const auto setPixels = [text](int pixels) {
-        QFont font = text->font();
+    QWidget *box = memoBox();
+    const auto setPixels = [box](int pixels) {
+        QFont font = box->font();
         font.setPixelSize(pixels);
-        text->setFont(font);
+        box->setFont(font);
     };
 
-    QCOMPARE(text->document()->blockCount(), 1);
-    QVERIFY(text->document()->isEmpty());
+    QVERIFY(!memo());
     if (pixelsBeforeShowing)
         setPixels(pixelsBeforeShowing);
 
     Form2->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QPlainTextEdit *text = memo();
+    QVERIFY(text);
     if (pixelsAfterShowing)
         setPixels(pixelsAfterShowing);
+    QCOMPARE(text->font().pixelSize(), box->font().pixelSize());
     QCOMPARE(text->document()->toPlainText(), oracle::aboutText());
     QCOMPARE(text->document()->defaultFont(), text->font());
     // Laid out, in that font (a change while shown is laid out at the next paint).
@@ -362,7 +373,7 @@ void AboutWindowTest::smallerWindowScrolls()
         QTest::qWait(0);
         barsWhenSmall = scroll->horizontalScrollBar()->isVisible()
                 && scroll->verticalScrollBar()->isVisible();
-        textWhenSmall = memo()->geometry();
+        textWhenSmall = memoBox()->geometry();
     }, true);
     QVERIFY(showing.opened);
     QVERIFY(!barsWhenDesigned);

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace {
@@ -164,7 +163,7 @@ private slots:
             const auto *button = qobject_cast<const QAbstractButton *>(widget);
             const auto *label = qobject_cast<const QLabel *>(widget);
             if ((button && !button->text().isEmpty()) || (label && !label->text().isEmpty())
-                || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QMenuBar *>(widget))
+                || qobject_cast<const QMenuBar *>(widget))
                 shown.insert(faceAndSize(QFontInfo(widget->font()).family(), QFontInfo(widget->font()).pixelSize()));
         }
         int designed = 0;

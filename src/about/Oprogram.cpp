@@ -31,7 +31,7 @@ TForm2::TForm2(QWidget *parent)
     blend.setBrush(QPalette::Base, blend.window());
     blend.setBrush(QPalette::Text, blend.windowText());
     ui->Memo1->setPalette(blend);
-    ui->Memo1->viewport()->setCursor(Qt::PointingHandCursor);
+    ui->Memo1->setCursor(Qt::PointingHandCursor);
     ui->Memo1->setFocus();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::takeActivationFrom);

@@ -3,50 +3,49 @@
 
 #include "DeferredPlainTextEdit.h"
 
-#include <QEvent>
-
-#include <utility>
+#include <QMetaProperty>
 
 namespace controls {
 
 DeferredPlainTextEdit::DeferredPlainTextEdit(QWidget *parent)
-    : QPlainTextEdit(parent)
+    : QWidget(parent)
 {
+    // Until the editor is made, the box holds the focus the window gives it.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
-void DeferredPlainTextEdit::setText(const QString &text)
+void DeferredPlainTextEdit::makeEditor()
 {
-    if (m_shown)
-        setPlainText(text);
-    else
-        m_text = text;
-}
-
-QString DeferredPlainTextEdit::text() const
-{
-    return m_shown ? toPlainText() : m_text;
-}
-
-void DeferredPlainTextEdit::changeEvent(QEvent *event)
-{
-    // QPlainTextEdit lays its document out again in a new font; before the
-    // first showing there is nothing to lay out, and the font is handed to
-    // the document then.
-    if (!m_shown && event->type() == QEvent::FontChange) {
-        QAbstractScrollArea::changeEvent(event);
-        return;
+    m_editor = new QPlainTextEdit(this);
+    for (const QByteArray &name : dynamicPropertyNames()) {
+        if (m_editor->metaObject()->indexOfProperty(name.constData()) >= 0)
+            m_editor->setProperty(name.constData(), property(name.constData()));
     }
-    QPlainTextEdit::changeEvent(event);
+    if (testAttribute(Qt::WA_SetCursor))
+        m_editor->viewport()->setCursor(cursor());
+    m_editor->setGeometry(rect());
+    // A new widget comes last in its window's tab order: the editor takes
+    // the box's place there, and the focus the window holds for the box.
+    QWidget::setTabOrder(this, m_editor);
+    const bool focused = window()->focusWidget() == this;
+    setFocusProxy(m_editor);
+    m_editor->show();
+    if (focused)
+        m_editor->setFocus(Qt::OtherFocusReason);
 }
 
 void DeferredPlainTextEdit::showEvent(QShowEvent *event)
 {
-    if (!m_shown) {
-        m_shown = true;
-        document()->setDefaultFont(font());
-        setPlainText(std::exchange(m_text, QString()));
-    }
-    QPlainTextEdit::showEvent(event);
+    if (!m_editor)
+        makeEditor();
+    QWidget::showEvent(event);
+}
+
+void DeferredPlainTextEdit::resizeEvent(QResizeEvent *event)
+{
+    if (m_editor)
+        m_editor->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 } // namespace controls

@@ -4,38 +4,39 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QWidget>
 
 namespace controls {
 
-// A read-only text box of a window that is built hidden and may never be
-// opened: its text and font take effect the first time it is shown. Laying
-// the text out while hidden would load its face and shape every line at
-// start-up for a window the user may never open.
+// The read-only text box of a window that is built hidden and may never be
+// opened. Qt's text editor, with its document and their layouts, is made
+// the first time the box is shown, as the editor's child that fills it:
+// making it at start-up would run and map that code, and lay out an empty
+// document, for a window the user may never open.
 //
-// A design gives the text through the property "text" (setText), which keeps
-// it until the first showing; QPlainTextEdit's own setPlainText is left as it
-// is and lays out at once, whatever pointer it is called through.
-class DeferredPlainTextEdit : public QPlainTextEdit
+// A design gives the box the editor's properties as dynamic ones (stdset
+// "0": plainText, readOnly, lineWrapMode, ...). They are kept as given and
+// handed to the editor when it is made. The editor takes its font and
+// palette from the box, as any child does, the box's cursor for its text
+// area, and the focus the box has: the box is its focus proxy.
+class DeferredPlainTextEdit : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
     explicit DeferredPlainTextEdit(QWidget *parent = nullptr);
 
-    // Until the first showing the text is kept; from then on it is the
-    // document's.
-    void setText(const QString &text);
-    // The text, shown yet or not.
-    QString text() const;
+    // The editor, once the box has been shown; null until then.
+    QPlainTextEdit *editor() const { return m_editor; }
 
 protected:
-    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    bool m_shown = false;
-    QString m_text;
+    void makeEditor();
+
+    QPlainTextEdit *m_editor = nullptr;
 };
 
 } // namespace controls
