@@ -5,6 +5,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -28,7 +29,7 @@ void showMinimisedOnTheDesktop(QWidget &mainWindow)
 // visible, so that it has the button, but of no size, so that it is never
 // seen. It owns the program's windows, which therefore have no buttons; when
 // it is minimised Windows hides them, and restores them with it.
-struct TaskbarButton::Native : QAbstractNativeEventFilter
+struct TaskbarButton::Native : QObject, QAbstractNativeEventFilter
 {
     HWND button = nullptr;
     QList<HWND> owned;
@@ -116,11 +117,23 @@ struct TaskbarButton::Native : QAbstractNativeEventFilter
     {
         if (!button)
             return;
-        owned.append(window);
+        if (!owned.contains(window))
+            owned.append(window);
         // A window the application marks for the taskbar gets a button
         // whatever its owner.
         SetWindowLongPtrW(window, GWL_EXSTYLE, GetWindowLongPtrW(window, GWL_EXSTYLE) & ~WS_EX_APPWINDOW);
         SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(button));
+    }
+
+    // A window given before it has a native window is owned once it gets
+    // one, as it is first shown and before the desktop sees it.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WinIdChange) {
+            if (const WId id = static_cast<QWidget *>(watched)->internalWinId())
+                own(reinterpret_cast<HWND>(id));
+        }
+        return false;
     }
 
     bool nativeEventFilter(const QByteArray &, void *message, qintptr *result) override
@@ -161,12 +174,20 @@ TaskbarButton::~TaskbarButton()
 
 void TaskbarButton::own(QWidget &window)
 {
-    const HWND handle = reinterpret_cast<HWND>(window.winId());
     // The first window given is the main window, which the button's close
-    // command closes.
-    if (!m_native->mainWindow)
-        m_native->mainWindow = handle;
-    m_native->own(handle);
+    // command closes: its native window is made now, as a minimised start
+    // shows it only when the button is restored.
+    if (!m_native->mainWindow) {
+        m_native->mainWindow = reinterpret_cast<HWND>(window.winId());
+        m_native->own(m_native->mainWindow);
+        return;
+    }
+    // Any other, such as the About window built hidden, gets its native
+    // window when it is first shown: making one for a window the user may
+    // never open costs the start a native window of the desktop's.
+    if (const WId id = window.internalWinId())
+        m_native->own(reinterpret_cast<HWND>(id));
+    window.installEventFilter(m_native);
 }
 
 void TaskbarButton::showMinimisedWithoutActivation(QWidget &mainWindow)
