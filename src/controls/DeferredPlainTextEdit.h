@@ -3,6 +3,7 @@
 
 #pragma once
 
+// The design names the editor's enums (QPlainTextEdit::WidgetWidth).
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -10,7 +11,7 @@ namespace controls {
 
 // The read-only text box of a window that is built hidden and may never be
 // opened. Qt's text editor, with its document and their layouts, is made
-// the first time the box is shown, as the editor's child that fills it:
+// the first time the box is shown, as the box's child that fills it:
 // making it at start-up would run and map that code, and lay out an empty
 // document, for a window the user may never open.
 //
@@ -25,9 +26,6 @@ class DeferredPlainTextEdit : public QWidget
 
 public:
     explicit DeferredPlainTextEdit(QWidget *parent = nullptr);
-
-    // The editor, once the box has been shown; null until then.
-    QPlainTextEdit *editor() const { return m_editor; }
 
 protected:
     void showEvent(QShowEvent *event) override;
