@@ -116,7 +116,7 @@ if(LIFESPAN_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
     string(APPEND lifespan_deb_depends
-        ", libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libc6, libstdc++6")
+        ", libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libfontconfig1, libc6, libstdc++6")
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${lifespan_deb_depends}")
 # Wayland sessions run it natively with this plug-in; X11 needs nothing more.

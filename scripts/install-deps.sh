@@ -17,15 +17,16 @@ set -euo pipefail
 # Serif for Times New Roman, and DejaVu Sans, the proportional face
 # fontconfig gives Qt's default font (the menu bar's) on a machine without a
 # desktop's fonts; without it, fontconfig's first match is Liberation Mono.
-# The same packages hold them in Debian 12 and 13.
+# The same packages hold them in Debian 12 and 13. The program reads
+# fontconfig's configuration ahead of Qt (libfontconfig-dev).
 build_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools
+    qt6-base-dev qt6-base-dev-tools libfontconfig-dev
     fonts-roboto-unhinted fonts-liberation fonts-dejavu-core
 )
 test_packages=(
     xvfb xauth x11-utils x11-xserver-utils openbox xdotool
-    dbus dbus-x11 at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
+    dbus dbus-x11 at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0 python3-xlib
     valgrind desktop-file-utils appstream qt6-base-private-dev orca
     sway wtype wayvnc grim qt6-wayland
     dpkg-dev lintian rpm rpmlint man-db reuse osslsigncode

@@ -141,7 +141,7 @@ git archive --format=tar.gz --prefix="lifespan-$version/" -o "dist/lifespan-$ver
 # they depend on, at their exact versions; for the Windows files also the Qt
 # kit, by its folder's name and a digest of its files.
 buildinfo=dist/lifespan_$version.buildinfo
-linux_roots=(cmake make g++ binutils libc6-dev qt6-base-dev qt6-base-dev-tools dpkg-dev rpm git gzip tar
+linux_roots=(cmake make g++ binutils libc6-dev qt6-base-dev qt6-base-dev-tools libfontconfig-dev dpkg-dev rpm git gzip tar
     fonts-roboto-unhinted fonts-liberation)
 windows_roots=(cmake g++ qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     mingw-w64-x86-64-dev nsis ninja-build fonts-roboto-unhinted python3-fonttools advancecomp)

@@ -7,6 +7,7 @@
 #include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
 #include "CommandLine.h"
+#include "FontPreload.h"
 #include "ProgramStyle.h"
 #include "ProgramWindows.h"
 #include "RunningMutex.h"
@@ -44,8 +45,10 @@ int main(int argc, char *argv[])
     holdRunningMutex();
     guardPlatformStart(argc, argv);
     const ProgramStyle style(argc, argv);
+    FontPreload fonts;
     QApplication app(argc, argv);
     platformStarted();
+    fonts.finish();
     style.use();
     // Arguments other than the toolkit's own, --help and --version are ignored.
     QApplication::setApplicationName(applicationTitle(QApplication::applicationFilePath()));

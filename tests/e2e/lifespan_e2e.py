@@ -39,6 +39,8 @@ from harness.oracle import (  # noqa: E402
     LINK_AT, LINK_CAPTION, MENU_ITEM, OUTER, RESULT_AT, STATEMENTS, TAB_ORDER, others_in_group, state_after)
 
 TIMEOUT = 15.0
+# The id a launcher that shows start-up notification starts the program with.
+STARTUP_ID = "lifespan-e2e-launcher_TIME0"
 
 
 def check(condition, message):
@@ -122,8 +124,13 @@ class AtspiProgram:
     def __init__(self, path, stderr_path, desktop):
         self.desktop = desktop
         self.stderr = open(stderr_path, "w+")
+        env = dict(os.environ)
+        self.startup = None
+        if desktop.startup_id_variable:
+            env[desktop.startup_id_variable] = STARTUP_ID
+            self.startup = desktop.watch_startup()
         self.process = subprocess.Popen([path], stdout=subprocess.DEVNULL,
-                                        stderr=self.stderr)
+                                        stderr=self.stderr, env=env)
         self.app = None
         self.name_changes = []
         self.listener = Atspi.EventListener.new(self._on_name_change)
@@ -275,11 +282,17 @@ def test_window(p):
 
 
 def test_identity(p):
-    """Docks match the window to the desktop entry, and so to its name and icon."""
+    """Docks match the window to the desktop entry, and so to its name and
+    icon; a launcher's start-up notification ends on it."""
     entry = p.entry
     seen = lambda: p.desktop.identity(p.process.pid, CAPTION)  # noqa: E731
     wait_for(lambda: (p.desktop.identity_matches(seen(), entry), seen()),
              f"the main window to name the desktop entry {entry['id']}")
+    if p.startup:
+        done = f"remove: ID={STARTUP_ID}"
+        wait_for(lambda: (done in p.startup.poll(), p.startup.messages),
+                 f"the program to end the start-up notification it was started with "
+                 f"({p.desktop.startup_id_variable}={STARTUP_ID}): {done!r}")
 
 
 def test_start_state(p):

@@ -107,6 +107,16 @@ class X11:
     def identity_matches(self, identity, entry):
         return identity is not None and entry["StartupWMClass"] in identity
 
+    # A launcher's start-up notification: the program takes the id it was
+    # started with, and once its window shows it tells the desktop so, and
+    # the launcher's busy cursor ends.
+    startup_id_variable = "DESKTOP_STARTUP_ID"
+
+    @staticmethod
+    def watch_startup():
+        """Listens from now on for start-up notification messages."""
+        return _StartupWatch()
+
     def request_close(self, pid, caption):
         # openbox closes the active window on Alt+F4, as a user would.
         self.key("alt+F4")
@@ -161,6 +171,37 @@ class _Rfb:
 
     def pointer(self, buttons, x, y):
         self.sock.sendall(struct.pack(">BBHH", 5, buttons, x, y))
+
+
+class _StartupWatch:
+    """The start-up notification messages sent to the root window: each is
+    a text sent 20 bytes at a time, first as _NET_STARTUP_INFO_BEGIN, then
+    as _NET_STARTUP_INFO, up to its NUL."""
+
+    def __init__(self):
+        from Xlib import X, display
+        self._X = X
+        self._display = display.Display()
+        self._display.screen().root.change_attributes(event_mask=X.PropertyChangeMask)
+        # Selected before the program can send anything.
+        self._display.sync()
+        self._begin = self._display.intern_atom("_NET_STARTUP_INFO_BEGIN")
+        self._more = self._display.intern_atom("_NET_STARTUP_INFO")
+        self._text = b""
+        self.messages = []
+
+    def poll(self):
+        while self._display.pending_events():
+            event = self._display.next_event()
+            if event.type != self._X.ClientMessage or event.client_type not in (self._begin, self._more):
+                continue
+            if event.client_type == self._begin:
+                self._text = b""
+            self._text += bytes(event.data[1])
+            if b"\0" in self._text:
+                self.messages.append(self._text.split(b"\0")[0].decode())
+                self._text = b""
+        return self.messages
 
 
 class Wayland:
@@ -262,6 +303,9 @@ class Wayland:
 
     def identity_matches(self, identity, entry):
         return identity == entry["id"]
+
+    # sway shows no start-up notification of a program it did not launch.
+    startup_id_variable = None
 
     def refocus_modal(self, pid, caption):
         """After a click on a window that a modal one blocks: sway knows
