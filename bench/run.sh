@@ -4,7 +4,8 @@
 #
 # Start-up benchmark: lifespan against a minimal Qt Widgets window (a main
 # window with a menu bar and a label), both Release builds, started in turn
-# on one X server (Xvfb with openbox), the order changing every round. For
+# on one X server (Xvfb with openbox, and a session bus), the order changing
+# every round. For
 # each: the time from process start to its window being mapped, and the peak
 # resident memory (VmHWM) and the private (anonymous) memory one second
 # later. The minimal window with --faces, which also measures a text in each
@@ -21,12 +22,16 @@ build_dir=${BUILD_DIR:-build-bench}
 
 if [ "${1:-}" != --inside ]; then
     runs=${1:-15}
-    scripts/install-deps.sh build xvfb xauth openbox x11-utils libxcb1-dev
+    scripts/install-deps.sh build xvfb xauth openbox x11-utils libxcb1-dev dbus-daemon
     cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$build_dir" --parallel "$(nproc)" --target lifespan >/dev/null
     cmake -S bench -B "$build_dir/bench" -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build_dir/bench" --parallel "$(nproc)" --target minimal mapwatch toggle >/dev/null
-    exec desktops/with-desktop.sh "$0" --inside "$runs" "$build_dir"
+    # With a session bus, as on a desktop. Qt asks for the bus as it
+    # starts, and without one libdbus starts dbus-launch to look for it: a
+    # process started within every start of either program, which no
+    # desktop user waits for.
+    exec desktops/with-desktop.sh dbus-run-session -- "$0" --inside "$runs" "$build_dir"
 fi
 
 # On the private display from here on.
