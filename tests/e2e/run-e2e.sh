@@ -42,6 +42,9 @@ for candidate in /usr/bin/python3 python3; do
     fi
 done
 [ -n "$python" ] || { echo "e2e: no python3 with the AT-SPI bindings (python3-gi, gir1.2-atspi-2.0)" >&2; exit 2; }
+if [ "$platform" = x11 ] && ! "$python" -c 'import Xlib' 2>/dev/null; then
+    echo "e2e: $python has no X protocol module for the start-up notification (python3-xlib)" >&2; exit 2
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

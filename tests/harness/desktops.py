@@ -4,8 +4,9 @@
 """The two desktops the end-to-end cases run on, behind one interface: how
 input reaches the program and what the desktop says about its windows.
 
-X11: xdotool for keys and the mouse, xwininfo/xprop for frames; openbox
-places windows where the program asks and draws their frames.
+X11: xdotool for keys and the mouse, xwininfo/xprop for frames, python-xlib
+for the start-up notification sent to the root window; openbox places
+windows where the program asks and draws their frames.
 Wayland: headless sway (desktops/with-wayland.sh). Keys come from wtype, the
 mouse from wayvnc over RFB, windows are read from `swaymsg -t get_tree`. The
 compositor places windows and draws their frames; the client can only choose
