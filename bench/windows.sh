@@ -40,7 +40,9 @@ if [ "${1:-}" != --inside ]; then
     kit=$(scripts/windows-kit.sh --path)
     [ -f "$kit/.complete" ] || { echo "bench: no Qt kit in $kit: run scripts/windows.sh" >&2; exit 2; }
 
-    cmake -S bench -B "$bench_dir/build" -DCMAKE_BUILD_TYPE=Release \
+    # Configured afresh each time: CMake keeps the Qt it found in its cache,
+    # and the minimal window must be built with the kit the archive was.
+    cmake --fresh -S bench -B "$bench_dir/build" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_PREFIX_PATH="$kit" -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null

@@ -13,6 +13,12 @@
 target_link_options(lifespan PRIVATE -static)
 add_link_options(-static)
 
+# Each section of the program file starts on a page, as in memory. Wine then
+# maps the file's pages as they are used, where it reads a section at any
+# other offset whole into memory of its own: the program's ten megabytes of
+# code at every start. Windows maps either kind.
+target_link_options(lifespan PRIVATE -Wl,--file-alignment,4096)
+
 # The application title, on the taskbar button, is the program file's name
 # with every letter after the first in lower case: the file is Lifespan.exe.
 set_target_properties(lifespan PROPERTIES OUTPUT_NAME Lifespan)

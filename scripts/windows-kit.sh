@@ -61,8 +61,8 @@ configure_options=(
     -no-feature-sha3-fast -no-feature-jalalicalendar -no-feature-islamiccivilcalendar
 )
 
-# Edits of Qt's source, each for the program's size, none of them a change
-# of what the program does (docs/building-for-windows.md, "The Qt kit"):
+# Edits of Qt's source, each for the program's size or start-up
+# (docs/building-for-windows.md, "The Qt kit"):
 edit_source() {
     # The Direct2D platform plug-in compiles every source of the Windows one
     # a second time, and the program never loads it: it is left out. The
@@ -95,6 +95,17 @@ edit_source() {
     local pcre=$1/src/3rdparty/pcre2/CMakeLists.txt
     sed -i 's/^\(qt_internal_extend_target(BundledPcre2 CONDITION QNX OR UIKIT\)$/\1 OR WIN32/' "$pcre"
     grep -q 'CONDITION QNX OR UIKIT OR WIN32$' "$pcre"
+    # Before it makes the first top-level window, Qt opens Direct3D 9 to see
+    # whether the default graphics adapter is AMD's beside another one, where
+    # OpenGL windows must open on the primary screen (QTBUG-50371). It asks
+    # for every window, though only OpenGL windows need it, and this kit has
+    # no OpenGL: the program's windows are drawn by the CPU. Under Wine that
+    # question starts an OpenGL renderer, a third of the start-up. It is now
+    # asked for OpenGL windows only; on such a machine the program's windows
+    # open where they are placed, as on any other.
+    local window=$1/src/plugins/platforms/windows/qwindowswindow.cpp
+    perl -0pi -e 's/(    if \(!w \|\| w->type\(\) != Qt::Window)\)\n        return orgPos;\n\n    \/\/ Workaround for QTBUG-50371\n/$1 || w->surfaceType() != QSurface::OpenGLSurface)\n        return orgPos;\n\n    \/\/ Workaround for QTBUG-50371\n/' "$window"
+    grep -q 'Qt::Window || w->surfaceType() != QSurface::OpenGLSurface)$' "$window"
 }
 
 # CMake's own gzip stamps Qt's built-in MIME database with the time of the
